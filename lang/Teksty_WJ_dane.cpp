@@ -448,6 +448,10 @@ const Wpis_WJ Wpisy_WJ[] = {
     {777, u"Ustawień nie można zebrać: pole tabeli nie zawiera oczekiwanej liczby. Nic nie zostało zapisane.",
           u"The settings could not be gathered: a table cell does not hold the number expected. Nothing was written.",
           u"Nastavenia nebolo možné zozbierať: bunka tabuľky neobsahuje očakávané číslo. Nič nebolo zapísané."},
+    // A character of the test page's text that the unit's code page cannot hold.
+    {778, u"Znaku „%1” nie można wysłać do centrali VEZO: centrala przyjmuje tylko znaki strony kodowej Windows-1250. Nic nie zostało wysłane.",
+          u"The character \"%1\" cannot be sent to the VEZO central: it takes only the characters of the Windows-1250 code page. Nothing was sent.",
+          u"Znak „%1” nie je možné odoslať do ústredne VEZO: ústredňa prijíma iba znaky kódovej stránky Windows-1250. Nič nebolo odoslané."},
 };
 // clang-format on
 

@@ -78,7 +78,9 @@ void SimulatedUnit::receive(quint8 byte, qint64 atMs)
         return;
     // A frame or data block left half-done (a lost byte, an abandoned write) must not
     // swallow the next request.
-    if ((!m_partial.isEmpty() || m_state != State::Idle) && atMs - m_lastByteAt > FrameResetGapMs) {
+    const bool awaitingData = m_state != State::Idle && m_partial.isEmpty();
+    if ((!m_partial.isEmpty() || m_state != State::Idle)
+        && atMs - m_lastByteAt > (awaitingData ? DataWaitMs : FrameResetGapMs)) {
         m_partial.clear();
         m_state = State::Idle;
     }

@@ -46,6 +46,9 @@ class SimulatedUnit
 public:
     static constexpr int ProcessingMs = 1;       // from the request's last byte to the answer
     static constexpr int FrameResetGapMs = 100;  // a half-received frame older than this is dropped
+    // An acknowledged write header waits this long for its first data byte (the service
+    // page drains the line for half a second before it sends the data).
+    static constexpr int DataWaitMs = 1000;
     static constexpr quint8 Ack = 0xFD;
 
     struct Byte

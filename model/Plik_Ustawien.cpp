@@ -1,10 +1,9 @@
 #include "model/Plik_Ustawien.h"
+#include "model/Strona_Kodowa.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <QtEndian>
 
 #include <cstring>
@@ -12,31 +11,6 @@
 namespace Plik_Ustawien {
 
 namespace {
-
-// The code page of the installations that write these files, so that Polish letters
-// survive a move between machines. Qt without ICU may not know it by name: the
-// description then falls back to Latin-1 rather than the file being refused.
-constexpr const char *Strona_Kodowa = "windows-1250";
-
-QByteArray zakoduj(const QString &opis)
-{
-    QStringEncoder koder(Strona_Kodowa);
-    if (!koder.isValid())
-        return opis.toLatin1();
-    QByteArray bajty = koder.encode(opis);
-    // A letter the code page lacks comes out as SUB; a question mark reads better.
-    if (koder.hasError())
-        bajty.replace('\x1A', '?');
-    return bajty;
-}
-
-QString odkoduj(const QByteArray &bajty)
-{
-    QStringDecoder dekoder(Strona_Kodowa);
-    if (!dekoder.isValid())
-        return QString::fromLatin1(bajty);
-    return dekoder.decode(bajty);
-}
 
 void zapisz_slowo(QByteArray &bajty, int pozycja, qint32 v)
 {
@@ -73,7 +47,7 @@ QByteArray Zbuduj(const Dane_Podstawowe &dane, const QString &opis)
     zapisz_slowo(bajty, 0, Slowo_Formatu);
     zapisz_slowo(bajty, 4, Numer_Urzadzenia);
     zapisz_slowo(bajty, 8, Nr_wersji_Tablicy);
-    const QByteArray tekst = zakoduj(opis).left(Pojemnosc_Opisu);
+    const QByteArray tekst = Na_Windows_1250(opis).left(Pojemnosc_Opisu);
     bajty[Pozycja_Dlugosci_Opisu] = char(tekst.size());
     std::memcpy(bajty.data() + Pozycja_Opisu, tekst.constData(), size_t(tekst.size()));
     std::memcpy(bajty.data() + Pozycja_Obrazu, dane.data(), Dane_Podstawowe::Rozmiar);
@@ -94,7 +68,7 @@ Wynik_Odczytu Rozbierz(const QByteArray &bajty)
     Wynik_Odczytu w;
     w.stan = Wynik_Odczytu::Wczytany;
     const int dlugosc = qMin(int(quint8(bajty[Pozycja_Dlugosci_Opisu])), Pojemnosc_Opisu);
-    w.opis = odkoduj(bajty.mid(Pozycja_Opisu, dlugosc));
+    w.opis = Z_Windows_1250(bajty.mid(Pozycja_Opisu, dlugosc));
     std::memcpy(w.dane.data(), bajty.constData() + Pozycja_Obrazu, Dane_Podstawowe::Rozmiar);
     return w;
 }

@@ -6,6 +6,7 @@
 #include "ui/Unit_Panel_Edycji.h"
 #include "ui/Unit_Splash.h"
 #include "ui/Unit_Tabela_Kodow.h"
+#include "ui/Unit_USB_Test.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -122,8 +123,7 @@ TForm_Main::TForm_Main(LinkBinder bindLink, QWidget *parent)
     PageControl->setObjectName(QStringLiteral("PageControl"));
     D1_TabSheet_Ustawienia_1 = Zbuduj_Zakladke_Ustawien();
     PageControl->addTab(D1_TabSheet_Ustawienia_1, QString());
-    D1_TabSheet_USB_Test = new QWidget;
-    D1_TabSheet_USB_Test->setObjectName(QStringLiteral("D1_TabSheet_USB_Test"));
+    D1_TabSheet_USB_Test = m_zakladkaUsbTest = new TTabSheet_USB_Test(this);
     PageControl->addTab(D1_TabSheet_USB_Test, QString());
     Podpisz(D1_TabSheet_USB_Test, 380);
     connect(PageControl, &QTabWidget::currentChanged, this, &TForm_Main::PageControlChange);
@@ -213,8 +213,13 @@ void TForm_Main::Odczytaj_Nr_Jezyka_z_INI()
 
 void TForm_Main::Zapisz_Nr_Jezyka()
 {
-    const QString blad = Zapisz_Nr_Jezyka_do_INI();
-    // An INI file that cannot be written is reported once; the slot stays in force.
+    // The slot stays in force when the file cannot be written.
+    Zglos_Blad_INI(Zapisz_Nr_Jezyka_do_INI());
+}
+
+void TForm_Main::Zglos_Blad_INI(const QString &blad)
+{
+    // An INI file that cannot be written is reported once for the run.
     if (!blad.isEmpty() && !m_bladIniPokazany) {
         m_bladIniPokazany = true;
         MessageBox(blad, QString(), 0x10);
@@ -258,6 +263,8 @@ void TForm_Main::Timer_USBTimer()
     if (w.malujWersje)
         StatusBar->Maluj_Tekst_Wersji(w.tekstWersji);
     StatusBar->Maluj_Tekst_Polaczenia(w.tekstPolaczenia);
+    if (!w.liniePamieci.isEmpty())
+        m_zakladkaUsbTest->Dopisz_Linie(w.liniePamieci);
 
     // A port the user may not open is said once, until it changes or the cable opens.
     const QString powod = !w.polaczenie && m_kabel.Powod_Braku_Kabla ? m_kabel.Powod_Braku_Kabla() : QString();
@@ -320,6 +327,9 @@ void TForm_Main::Wybor_Urzadzenia(int numerUrzadzenia, bool Wyczysc_zawartosc)
     }
     for (int t = 0; t < PageControl->count(); ++t)
         PageControl->setTabVisible(t, t >= pierwsza && t <= ostatnia);
+    // Each time the administrator level is taken the test page's rows come back from the file.
+    if (Numer_Urzadzenia == 1 && Tryb_Admin)
+        m_zakladkaUsbTest->Odczytaj_Ustawienia_USB_Test_z_INI();
     PageControl->setCurrentIndex(pierwsza);
     m_zakladkaAktywna = pierwsza;
     Ustaw_Ikony_Zakladek();
@@ -448,6 +458,7 @@ void TForm_Main::Ustaw_WJ_na_komponentach()
     D1_Label_Numer_Lokalu_Dzwonki->setText(WJ(284));
     D1_StringGrid_Ustawienia_Dzwonienia->viewport()->update();
     D1_Nanies_Opisy_StringGridow();
+    m_zakladkaUsbTest->Ustaw_WJ();
 }
 
 void TForm_Main::Zbuduj_Menu()

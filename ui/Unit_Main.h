@@ -33,6 +33,7 @@ class StatusBarUSB;
 class TForm_Panel_Edycji;
 class TForm_Splash;
 class TForm_Tabela_Kodow;
+class TTabSheet_USB_Test;
 
 // The program's title: the caption of every window and the default caption of messages.
 inline const QString Tytul_Programu = QStringLiteral("VEZO v2.3");
@@ -97,6 +98,9 @@ public:
     void Wersja_Centrali(int odpowiedz);
     TForm_Tabela_Kodow *Form_Tabela_Kodow() const { return m_formTabelaKodow; }
     TForm_Panel_Edycji *Form_Panel_Edycji() const { return m_formPanelEdycji; }
+    TTabSheet_USB_Test *Zakladka_USB_Test() const { return m_zakladkaUsbTest; }
+    // A failure to write vezo.ini, shown once for the run; the empty text shows nothing.
+    void Zglos_Blad_INI(const QString &blad);
 
     int Numer_Urzadzenia = 1;
     int Nr_wersji_Tablicy = 39;
@@ -111,7 +115,7 @@ public:
     QTimer *Timer_USB = nullptr;
     QTabWidget *PageControl = nullptr;
     QWidget *D1_TabSheet_Ustawienia_1 = nullptr;
-    QWidget *D1_TabSheet_USB_Test = nullptr;
+    TTabSheet_USB_Test *D1_TabSheet_USB_Test = nullptr;
     QButtonGroup *RadioGroup_wersja_modulu = nullptr;
     QGroupBox *RadioGroup_wersja_modulu_Box = nullptr;
     QLabel *Label8 = nullptr;
@@ -146,7 +150,7 @@ public:
     void Ustaw_RTS();
     void Kasuj_RTS();
     // The RTS buttons of the test page: their captions tell the line's state.
-    const Przyciski_RTS &Przyciski_RTS_Stan() const { return m_przyciskiRts; }
+    Przyciski_RTS Przyciski_RTS_Stan() const;
 
     // Settings files.
     bool Zapis_danych_podstawowych_do_pliku();
@@ -232,12 +236,12 @@ private:
     bool m_rozmiarUstalony = false;
     bool m_klepsydra = false;
     QString m_powodPokazany;
-    Przyciski_RTS m_przyciskiRts;
     QString m_folderDialogow;
     int m_zakladkaAktywna = 0;
     TForm_Splash *m_formSplash = nullptr;
     TForm_Tabela_Kodow *m_formTabelaKodow = nullptr;
     TForm_Panel_Edycji *m_formPanelEdycji = nullptr;
+    TTabSheet_USB_Test *m_zakladkaUsbTest = nullptr;
     std::array<QComboBox *, SettingsTab::Liczba_List> m_combos{};
     std::array<bool, 3> m_fokus{}; // codes, parameters, ringing grid has the focus
     CodeTableCache m_kodyTabeli;

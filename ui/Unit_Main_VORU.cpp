@@ -4,12 +4,14 @@
 #include "link/MonitorUSB.h"
 #include "link/Odczyt_Zapis_Centrali.h"
 #include "ui/Unit_Main.h"
+#include "ui/Unit_USB_Test.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTimer>
 
 void TForm_Main::D1_Blokada(bool Wlaczona, bool Klepsydra)
@@ -21,7 +23,10 @@ void TForm_Main::D1_Blokada(bool Wlaczona, bool Klepsydra)
         "D1_GroupBox_Wejscie_dodatkowe", "D1_GroupBox_Parametry_centrali_1", "D1_BitBtn_Przygotuj_wizytowki",
         "D1_BitBtn_Generuj_tabele_kodow", "D1_StringGrid_Ustawienia_Dzwonienia", "GroupBox_Operacje_Na_Plikach",
         "GroupBox_Zapisz_Odczyt_VORU", "Button_Odczytaj_Dane_Podstawowe", "Button_Zapisz_Dane_Podstawowe",
-        "ToolBar"};
+        "ToolBar",
+        // The test page's sends: a click queued during a transfer must not start another.
+        "D1_GroupBox_USB_Test_Ogolny", "D1_GroupBox_USB_Test_Wysylanie_8_bajtow",
+        "D1_GroupBox_USB_Test_Wysylanie_tekstu", "D1_GroupBox_USB_Test_Nasluchiwanie", "Panel_RTS"};
     Blokada_Wlaczona = Wlaczona;
     if (Wlaczona)
         Timer_USB->stop();
@@ -47,7 +52,7 @@ Przebieg_VORU TForm_Main::Przebieg_Transferu()
     p.Polaczenie_USB = m_monitor && m_monitor->Polaczenie_USB();
     p.Haslo_Instalatora = Edit_Haslo_Instalatora->text();
     p.Tryb_Admin = Tryb_Admin;
-    p.Przyciski = m_przyciskiRts;
+    p.Przyciski = Przyciski_RTS_Stan();
     p.Zmien_RTS = [this](bool ustaw) {
         if (ustaw)
             Ustaw_RTS();
@@ -103,10 +108,26 @@ void TForm_Main::Action_VORU_zapisz_ustawieniaExecute()
         D1_VORU_Zapisz_ustawienia();
 }
 
+Przyciski_RTS TForm_Main::Przyciski_RTS_Stan() const
+{
+    const TTabSheet_USB_Test &t = *m_zakladkaUsbTest;
+    Przyciski_RTS p;
+    p.wlaczRTS = t.Button_wlaczRTS->text();
+    p.wylaczRTS = t.Button_wylaczRTS->text();
+    p.wlaczRTSEnabled = t.Button_wlaczRTS->isEnabledTo(t.Panel_RTS);
+    p.wylaczRTSEnabled = t.Button_wylaczRTS->isEnabledTo(t.Panel_RTS);
+    return p;
+}
+
 void TForm_Main::Pokaz_Wynik_RTS(const Wynik_RTS &w)
 {
-    if (w.zmienPrzyciski)
-        m_przyciskiRts = w.przyciski;
+    if (w.zmienPrzyciski) {
+        TTabSheet_USB_Test &t = *m_zakladkaUsbTest;
+        t.Button_wlaczRTS->setText(w.przyciski.wlaczRTS);
+        t.Button_wylaczRTS->setText(w.przyciski.wylaczRTS);
+        t.Button_wlaczRTS->setEnabled(w.przyciski.wlaczRTSEnabled);
+        t.Button_wylaczRTS->setEnabled(w.przyciski.wylaczRTSEnabled);
+    }
     for (const QString &blad : w.bledy)
         MessageBox(blad, QString(), 0x10);
 }
@@ -114,11 +135,11 @@ void TForm_Main::Pokaz_Wynik_RTS(const Wynik_RTS &w)
 void TForm_Main::Ustaw_RTS()
 {
     if (m_kabel.api)
-        Pokaz_Wynik_RTS(::Ustaw_RTS(*m_kabel.api, m_monitor && m_monitor->Polaczenie_USB(), m_przyciskiRts));
+        Pokaz_Wynik_RTS(::Ustaw_RTS(*m_kabel.api, m_monitor && m_monitor->Polaczenie_USB(), Przyciski_RTS_Stan()));
 }
 
 void TForm_Main::Kasuj_RTS()
 {
     if (m_kabel.api)
-        Pokaz_Wynik_RTS(::Kasuj_RTS(*m_kabel.api, m_monitor && m_monitor->Polaczenie_USB(), m_przyciskiRts));
+        Pokaz_Wynik_RTS(::Kasuj_RTS(*m_kabel.api, m_monitor && m_monitor->Polaczenie_USB(), Przyciski_RTS_Stan()));
 }
