@@ -2,6 +2,9 @@
 #include <QModelIndex>
 #include <QString>
 
+class FtdiApi;
+class LinkClock;
+class MonitorUSB;
 class QWidget;
 class SettingsTab;
 
@@ -28,6 +31,17 @@ public:
     virtual bool D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy() = 0;
     // The I/O description lines, after a change of what they quote.
     virtual void D1_Ustawienia_labeli_opisu_funkcji_modulow_we_wy() = 0;
+
+    // For the USB test page: the lock around a send, the cable as bound at start-up (no
+    // api when none could be bound), the connection monitor (its state and listening
+    // switch), the RTS operations, and a failure to write vezo.ini (shown once a run).
+    virtual void D1_Blokada(bool Wlaczona, bool Klepsydra) = 0;
+    virtual FtdiApi *Kabel_Api() const = 0;
+    virtual LinkClock *Kabel_Zegar() const = 0;
+    virtual MonitorUSB *Monitor() const = 0;
+    virtual void Ustaw_RTS() = 0;
+    virtual void Kasuj_RTS() = 0;
+    virtual void Zglos_Blad_INI(const QString &blad) = 0;
 
 protected:
     ~MainWindowAccess() = default;

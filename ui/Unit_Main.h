@@ -96,15 +96,17 @@ public:
     // number it must.
     void D1_Dane_Podstawowe_z_Tablicy_do_StringGridow();
     bool D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy() override;
-    MonitorUSB *Monitor() const { return m_monitor.get(); }
+    MonitorUSB *Monitor() const override { return m_monitor.get(); }
     const Kabel &Kabel_USB() const { return m_kabel; }
+    FtdiApi *Kabel_Api() const override { return m_kabel.api; }
+    LinkClock *Kabel_Zegar() const override { return m_kabel.clock; }
     // The version byte answered by the unit selects the module version (0x27, 0x28).
     void Wersja_Centrali(int odpowiedz);
     TForm_Tabela_Kodow *Form_Tabela_Kodow() const { return m_formTabelaKodow; }
     TForm_Panel_Edycji *Form_Panel_Edycji() const { return m_formPanelEdycji; }
     TTabSheet_USB_Test *Zakladka_USB_Test() const { return m_zakladkaUsbTest; }
     // A failure to write vezo.ini, shown once for the run; the empty text shows nothing.
-    void Zglos_Blad_INI(const QString &blad);
+    void Zglos_Blad_INI(const QString &blad) override;
 
     int Numer_Urzadzenia = 1;
     int Format_Pliku_Ustawien = 4;
@@ -145,13 +147,13 @@ public slots:
 
 public:
     // Reading and writing the unit.
-    void D1_Blokada(bool Wlaczona, bool Klepsydra);
+    void D1_Blokada(bool Wlaczona, bool Klepsydra) override;
     void D1_VORU_Odczytaj_ustawienia();
     void D1_VORU_Zapisz_ustawienia();
     void Action_VORU_odczytaj_ustawieniaExecute();
     void Action_VORU_zapisz_ustawieniaExecute();
-    void Ustaw_RTS();
-    void Kasuj_RTS();
+    void Ustaw_RTS() override;
+    void Kasuj_RTS() override;
     // The RTS buttons of the test page: their captions tell the line's state.
     Przyciski_RTS Przyciski_RTS_Stan() const;
 

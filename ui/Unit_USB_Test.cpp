@@ -1,9 +1,10 @@
 #include "ui/Unit_USB_Test.h"
 #include "lang/Teksty_WJ.h"
+#include "link/Kabel_USB.h"
 #include "link/MonitorUSB.h"
 #include "model/PlikIni.h"
 #include "model/Strona_Kodowa.h"
-#include "ui/Unit_Main.h"
+#include "ui/MainWindowAccess.h"
 #include "ui/Unit_Zmiana_nazwy.h"
 
 #include <QApplication>
@@ -35,7 +36,7 @@ void Kremowe_Tlo(QWidget *w)
 }
 } // namespace
 
-TTabSheet_USB_Test::TTabSheet_USB_Test(TForm_Main *main) : m_main(main)
+TTabSheet_USB_Test::TTabSheet_USB_Test(MainWindowAccess *main) : m_main(main)
 {
     setObjectName(QStringLiteral("D1_TabSheet_USB_Test"));
 
@@ -62,7 +63,7 @@ TTabSheet_USB_Test::TTabSheet_USB_Test(TForm_Main *main) : m_main(main)
     Zmien_nazwe->setObjectName(QStringLiteral("Zmien_nazwe"));
     m_podpisy.push_back({Zmien_nazwe, 490});
     connect(Zmien_nazwe, &QAction::triggered, this, &TTabSheet_USB_Test::Zmien_nazweClick);
-    Form_Zmiana_Nazwy_Przycisku = new TForm_Zmiana_Nazwy_Przycisku(main);
+    Form_Zmiana_Nazwy_Przycisku = new TForm_Zmiana_Nazwy_Przycisku(main->Okno());
 
     auto *lewa = new QVBoxLayout;
     lewa->addWidget(D1_Memo_USB_Test_1, 1);
@@ -380,9 +381,8 @@ void TTabSheet_USB_Test::D1_Button_USB_Test_Wyslij_1Click(int wiersz)
     m_main->D1_Blokada(true, true);
     const quint8 C = quint8(D1_ComboBox_USB_Test_Rozkaz[i]->currentIndex());
     const quint8 A = quint8(D1_ComboBox_USB_Test_Adres[i]->currentIndex());
-    const TForm_Main::Kabel &kabel = m_main->Kabel_USB();
-    if (kabel.api) {
-        Wysylka_USB_Test wysylka(*kabel.api, *kabel.clock);
+    if (m_main->Kabel_Api()) {
+        Wysylka_USB_Test wysylka(*m_main->Kabel_Api(), *m_main->Kabel_Zegar());
         wysylka.Wyslij_Rozkaz(C, A, Przebieg());
     }
     // The rows are stored on every click, also when the send could not start.
@@ -398,9 +398,8 @@ void TTabSheet_USB_Test::D1_Button_USB_Test_Wyslij_8_bajtowClick()
     std::array<quint8, 8> wartosci{};
     for (size_t v = 0; v < wartosci.size(); ++v)
         wartosci[v] = quint8(D1_ComboBox_USB_Test_Wartosc[v]->currentIndex());
-    const TForm_Main::Kabel &kabel = m_main->Kabel_USB();
-    if (kabel.api) {
-        Wysylka_USB_Test wysylka(*kabel.api, *kabel.clock);
+    if (m_main->Kabel_Api()) {
+        Wysylka_USB_Test wysylka(*m_main->Kabel_Api(), *m_main->Kabel_Zegar());
         wysylka.Wyslij_Osiem_Bajtow(A, wartosci, Przebieg());
     }
     QCoreApplication::processEvents();
@@ -421,9 +420,8 @@ void TTabSheet_USB_Test::D1_Button_USB_Test_Wyslij_TekstClick()
     m_main->D1_Blokada(true, true);
     const int slot = USB_Test::Slot_Tekstu(D1_ComboBox_USB_Test_Wybor_Jezyka->currentIndex(),
                                            D1_ComboBox_USB_Test_Nr_tekstu->currentIndex());
-    const TForm_Main::Kabel &kabel = m_main->Kabel_USB();
-    if (kabel.api) {
-        Wysylka_USB_Test wysylka(*kabel.api, *kabel.clock);
+    if (m_main->Kabel_Api()) {
+        Wysylka_USB_Test wysylka(*m_main->Kabel_Api(), *m_main->Kabel_Zegar());
         wysylka.Wyslij_Tekst(quint8(slot), bajty, Przebieg());
     }
     QCoreApplication::processEvents();
@@ -442,7 +440,7 @@ void TTabSheet_USB_Test::Zmien_nazweClick()
         return;
     QPushButton *b = D1_Button_USB_Test_Wyslij[size_t(Nr_Przycisku - 1)];
     Form_Zmiana_Nazwy_Przycisku->D1_Edit_Nazwa_Przycisku->setText(b->text());
-    if (Form_Zmiana_Nazwy_Przycisku->Pokaz_Modalnie(m_main) != QDialog::Accepted)
+    if (Form_Zmiana_Nazwy_Przycisku->Pokaz_Modalnie(m_main->Okno()) != QDialog::Accepted)
         return;
     b->setText(Form_Zmiana_Nazwy_Przycisku->D1_Edit_Nazwa_Przycisku->text());
     Zapisz_Ustawienia_Zglos();

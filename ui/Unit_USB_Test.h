@@ -13,7 +13,7 @@ class QMenu;
 class QAction;
 class QPlainTextEdit;
 class QPushButton;
-class TForm_Main;
+class MainWindowAccess;
 class TForm_Zmiana_Nazwy_Przycisku;
 
 // The service tab D1_TabSheet_USB_Test: single command frames, an 8-byte block and a
@@ -25,7 +25,7 @@ class TTabSheet_USB_Test : public QWidget
 public:
     static constexpr int Maks_Linii_Pamieci = 10000;  // oldest log lines go beyond this
 
-    explicit TTabSheet_USB_Test(TForm_Main *main);
+    explicit TTabSheet_USB_Test(MainWindowAccess *main);
 
     // Texts of the current language; the send buttons all back to string 385.
     void Ustaw_WJ();
@@ -96,7 +96,7 @@ private:
     void Pokaz_Blad(Blad_USB_Test blad);
     void Zapisz_Ustawienia_Zglos();
 
-    TForm_Main *m_main;
+    MainWindowAccess *m_main;
     struct Podpis {
         QObject *control;
         int index;

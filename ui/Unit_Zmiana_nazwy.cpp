@@ -1,6 +1,5 @@
 #include "ui/Unit_Zmiana_nazwy.h"
 #include "lang/Teksty_WJ.h"
-#include "ui/Unit_Main.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
