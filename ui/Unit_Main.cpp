@@ -431,7 +431,7 @@ void TForm_Main::Jezyk_Click(int slot)
 
 void TForm_Main::Podpisz(QObject *control, int index, bool spaced)
 {
-    m_podpisy.push_back({control, index, spaced});
+    m_podpisy.dodaj(control, index, spaced);
 }
 
 void TForm_Main::Ustaw_Pozycje_Tak_Nie()
@@ -446,26 +446,7 @@ void TForm_Main::Ustaw_Pozycje_Tak_Nie()
 
 void TForm_Main::Ustaw_WJ_na_komponentach()
 {
-    for (const Podpis &p : m_podpisy) {
-        if (!p.control)
-            continue;
-        const QString text = p.spaced ? QLatin1Char(' ') + WJ(p.index) + QLatin1Char(' ') : WJ(p.index);
-        if (auto *a = qobject_cast<QAction *>(p.control))
-            a->setText(text);
-        else if (auto *m = qobject_cast<QMenu *>(p.control))
-            m->setTitle(text);
-        else if (auto *g = qobject_cast<QGroupBox *>(p.control))
-            g->setTitle(text);
-        else if (auto *l = qobject_cast<QLabel *>(p.control))
-            l->setText(text);
-        else if (auto *b = qobject_cast<QAbstractButton *>(p.control))
-            b->setText(text);
-        else if (auto *w = qobject_cast<QWidget *>(p.control)) {
-            const int t = PageControl ? PageControl->indexOf(w) : -1;
-            if (t >= 0)
-                PageControl->setTabText(t, text);
-        }
-    }
+    m_podpisy.zastosuj();
     D1_Label_Numer_Lokalu_Kody->setText(WJ(57));
     D1_StringGrid_Kody_Lokali->viewport()->update();
     D1_Ustawienia_labeli_opisu_funkcji_modulow_we_wy();

@@ -3,6 +3,7 @@
 #include "model/Kody_Tabeli.h"
 #include "model/SettingsTab.h"
 #include "ui/MainWindowAccess.h"
+#include "ui/Podpisy.h"
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
@@ -252,12 +253,7 @@ private:
     CodeTableCache m_kodyTabeli;
 
     // Captions written by Ustaw_WJ_na_komponentach: a control and its string.
-    struct Podpis {
-        QPointer<QObject> control;
-        int index;
-        bool spaced; // one blank, the text, one blank
-    };
-    std::vector<Podpis> m_podpisy;
+    Podpisy m_podpisy;
     void Podpisz(QObject *control, int index, bool spaced = false);
 
     QMenu *Menu_Plik = nullptr;

@@ -53,7 +53,7 @@ TTabSheet_USB_Test::TTabSheet_USB_Test(MainWindowAccess *main) : m_main(main)
 
     D1_Button_USB_Test_Wyczysc = new QPushButton(this);
     D1_Button_USB_Test_Wyczysc->setObjectName(QStringLiteral("D1_Button_USB_Test_Wyczysc"));
-    m_podpisy.push_back({D1_Button_USB_Test_Wyczysc, 381});
+    m_podpisy.dodaj(D1_Button_USB_Test_Wyczysc, 381);
     connect(D1_Button_USB_Test_Wyczysc, &QPushButton::clicked, this,
             &TTabSheet_USB_Test::D1_Button_USB_Test_WyczyscClick);
 
@@ -61,7 +61,7 @@ TTabSheet_USB_Test::TTabSheet_USB_Test(MainWindowAccess *main) : m_main(main)
     PopupMenu_USB_Test->setObjectName(QStringLiteral("PopupMenu_USB_Test"));
     Zmien_nazwe = PopupMenu_USB_Test->addAction(QString());
     Zmien_nazwe->setObjectName(QStringLiteral("Zmien_nazwe"));
-    m_podpisy.push_back({Zmien_nazwe, 490});
+    m_podpisy.dodaj(Zmien_nazwe, 490);
     connect(Zmien_nazwe, &QAction::triggered, this, &TTabSheet_USB_Test::Zmien_nazweClick);
     Form_Zmiana_Nazwy_Przycisku = new TForm_Zmiana_Nazwy_Przycisku(main->Okno());
 
@@ -105,7 +105,7 @@ QLabel *TTabSheet_USB_Test::Etykieta(const char *name, int index, QWidget *paren
     auto *l = new QLabel(parent);
     l->setObjectName(QString::fromLatin1(name));
     if (index >= 0)
-        m_podpisy.push_back({l, index});
+        m_podpisy.dodaj(l, index);
     return l;
 }
 
@@ -113,7 +113,7 @@ QGroupBox *TTabSheet_USB_Test::Zbuduj_Ogolny()
 {
     auto *g = D1_GroupBox_USB_Test_Ogolny = new QGroupBox(this);
     g->setObjectName(QStringLiteral("D1_GroupBox_USB_Test_Ogolny"));
-    m_podpisy.push_back({g, 382});
+    m_podpisy.dodaj(g, 382);
     auto *l = new QGridLayout(g);
     l->setVerticalSpacing(3);
     l->addWidget(Etykieta("Label15", 383, g), 0, 0);
@@ -142,7 +142,7 @@ QGroupBox *TTabSheet_USB_Test::Zbuduj_Osiem_Bajtow()
 {
     auto *g = D1_GroupBox_USB_Test_Wysylanie_8_bajtow = new QGroupBox(this);
     g->setObjectName(QStringLiteral("D1_GroupBox_USB_Test_Wysylanie_8_bajtow"));
-    m_podpisy.push_back({g, 390});
+    m_podpisy.dodaj(g, 390);
     auto *l = new QGridLayout(g);
     l->addWidget(Etykieta("Label22", 391, g), 0, 0);
     l->addWidget(Etykieta("Label20", 392, g), 0, 1);
@@ -164,7 +164,7 @@ QGroupBox *TTabSheet_USB_Test::Zbuduj_Osiem_Bajtow()
     }
     D1_Button_USB_Test_Wyslij_8_bajtow = new QPushButton(g);
     D1_Button_USB_Test_Wyslij_8_bajtow->setObjectName(QStringLiteral("D1_Button_USB_Test_Wyslij_8_bajtow"));
-    m_podpisy.push_back({D1_Button_USB_Test_Wyslij_8_bajtow, 401});
+    m_podpisy.dodaj(D1_Button_USB_Test_Wyslij_8_bajtow, 401);
     connect(D1_Button_USB_Test_Wyslij_8_bajtow, &QPushButton::clicked, this,
             &TTabSheet_USB_Test::D1_Button_USB_Test_Wyslij_8_bajtowClick);
     l->addWidget(D1_Button_USB_Test_Wyslij_8_bajtow, 1, 10);
@@ -175,7 +175,7 @@ QGroupBox *TTabSheet_USB_Test::Zbuduj_Tekst()
 {
     auto *g = D1_GroupBox_USB_Test_Wysylanie_tekstu = new QGroupBox(this);
     g->setObjectName(QStringLiteral("D1_GroupBox_USB_Test_Wysylanie_tekstu"));
-    m_podpisy.push_back({g, 402});
+    m_podpisy.dodaj(g, 402);
     auto *l = new QGridLayout(g);
     l->addWidget(Etykieta("Label44", 403, g), 0, 0);
     l->addWidget(Etykieta("Label45", 404, g), 0, 1);
@@ -194,7 +194,7 @@ QGroupBox *TTabSheet_USB_Test::Zbuduj_Tekst()
     Kremowe_Tlo(D1_ComboBox_USB_Test_Tekst);
     D1_Button_USB_Test_Wyslij_Tekst = new QPushButton(g);
     D1_Button_USB_Test_Wyslij_Tekst->setObjectName(QStringLiteral("D1_Button_USB_Test_Wyslij_Tekst"));
-    m_podpisy.push_back({D1_Button_USB_Test_Wyslij_Tekst, 408});
+    m_podpisy.dodaj(D1_Button_USB_Test_Wyslij_Tekst, 408);
     connect(D1_Button_USB_Test_Wyslij_Tekst, &QPushButton::clicked, this,
             &TTabSheet_USB_Test::D1_Button_USB_Test_Wyslij_TekstClick);
     l->addWidget(D1_ComboBox_USB_Test_Wybor_Jezyka, 1, 0);
@@ -208,7 +208,7 @@ QGroupBox *TTabSheet_USB_Test::Zbuduj_Nasluchiwanie()
 {
     auto *g = D1_GroupBox_USB_Test_Nasluchiwanie = new QGroupBox(this);
     g->setObjectName(QStringLiteral("D1_GroupBox_USB_Test_Nasluchiwanie"));
-    m_podpisy.push_back({g, 410});
+    m_podpisy.dodaj(g, 410);
     auto *l = new QGridLayout(g);
     D1_Panel_USB_Test_Nasluchiwanie_USB = new QFrame(g);
     D1_Panel_USB_Test_Nasluchiwanie_USB->setObjectName(QStringLiteral("D1_Panel_USB_Test_Nasluchiwanie_USB"));
@@ -219,11 +219,11 @@ QGroupBox *TTabSheet_USB_Test::Zbuduj_Nasluchiwanie()
     D1_Button_USB_Test_Wlacz_Nasluchiwanie_USB = new QPushButton(g);
     D1_Button_USB_Test_Wlacz_Nasluchiwanie_USB->setObjectName(
         QStringLiteral("D1_Button_USB_Test_Wlacz_Nasluchiwanie_USB"));
-    m_podpisy.push_back({D1_Button_USB_Test_Wlacz_Nasluchiwanie_USB, 411});
+    m_podpisy.dodaj(D1_Button_USB_Test_Wlacz_Nasluchiwanie_USB, 411);
     D1_Button_USB_Test_Wylacz_Nasluchiwanie_USB = new QPushButton(g);
     D1_Button_USB_Test_Wylacz_Nasluchiwanie_USB->setObjectName(
         QStringLiteral("D1_Button_USB_Test_Wylacz_Nasluchiwanie_USB"));
-    m_podpisy.push_back({D1_Button_USB_Test_Wylacz_Nasluchiwanie_USB, 412});
+    m_podpisy.dodaj(D1_Button_USB_Test_Wylacz_Nasluchiwanie_USB, 412);
     connect(D1_Button_USB_Test_Wlacz_Nasluchiwanie_USB, &QPushButton::clicked, this,
             &TTabSheet_USB_Test::D1_Button_USB_Test_Wlacz_Nasluchiwanie_USBClick);
     connect(D1_Button_USB_Test_Wylacz_Nasluchiwanie_USB, &QPushButton::clicked, this,
@@ -256,16 +256,7 @@ QWidget *TTabSheet_USB_Test::Zbuduj_RTS()
 
 void TTabSheet_USB_Test::Ustaw_WJ()
 {
-    for (const Podpis &p : m_podpisy) {
-        if (auto *a = qobject_cast<QAction *>(p.control))
-            a->setText(WJ(p.index));
-        else if (auto *g = qobject_cast<QGroupBox *>(p.control))
-            g->setTitle(WJ(p.index));
-        else if (auto *l = qobject_cast<QLabel *>(p.control))
-            l->setText(WJ(p.index));
-        else if (auto *b = qobject_cast<QPushButton *>(p.control))
-            b->setText(WJ(p.index));
-    }
+    m_podpisy.zastosuj();
     for (QPushButton *b : D1_Button_USB_Test_Wyslij)
         b->setText(WJ(385));
     for (int k = 0; k < 2; ++k)

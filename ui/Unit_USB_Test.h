@@ -1,6 +1,7 @@
 #pragma once
 #include "link/Wysylka_USB_Test.h"
 #include "model/USB_Test.h"
+#include "ui/Podpisy.h"
 #include <QWidget>
 #include <array>
 
@@ -97,9 +98,5 @@ private:
     void Zapisz_Ustawienia_Zglos();
 
     MainWindowAccess *m_main;
-    struct Podpis {
-        QObject *control;
-        int index;
-    };
-    std::vector<Podpis> m_podpisy;
+    Podpisy m_podpisy;
 };
