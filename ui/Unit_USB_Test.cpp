@@ -89,6 +89,13 @@ TTabSheet_USB_Test::TTabSheet_USB_Test(MainWindowAccess *main) : m_main(main)
     Ustaw_WJ();
 }
 
+std::vector<QWidget *> TTabSheet_USB_Test::Kontrolki_Blokady() const
+{
+    // Groups and the RTS row: their buttons keep their own enabled states under them.
+    return {D1_GroupBox_USB_Test_Ogolny, D1_GroupBox_USB_Test_Wysylanie_8_bajtow, D1_GroupBox_USB_Test_Wysylanie_tekstu,
+            D1_GroupBox_USB_Test_Nasluchiwanie, Panel_RTS};
+}
+
 QComboBox *TTabSheet_USB_Test::Lista_Bajtow(const QString &name, QWidget *parent, int ostatni)
 {
     auto *c = new QComboBox(parent);

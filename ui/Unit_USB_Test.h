@@ -28,6 +28,10 @@ public:
 
     explicit TTabSheet_USB_Test(MainWindowAccess *main);
 
+    // What the window's lock disables: everything that sends, listens or sets RTS, so
+    // that a click queued during a send cannot start another inside it.
+    std::vector<QWidget *> Kontrolki_Blokady() const;
+
     // Texts of the current language; the send buttons all back to string 385.
     void Ustaw_WJ();
 
