@@ -7,7 +7,7 @@ set(VEZO_DATA ${CMAKE_SOURCE_DIR}/data)
 
 install(TARGETS vezo vezo-cli vezo-sim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # An installed program keeps vezo.ini in the user's configuration folder, never in bin.
-set_property(SOURCE ${CMAKE_SOURCE_DIR}/model/PlikIni.cpp TARGET_DIRECTORY vezo_core APPEND
+set_property(SOURCE ${CMAKE_SOURCE_DIR}/model/PlikIni.cpp TARGET_DIRECTORY vezo_model APPEND
              PROPERTY COMPILE_DEFINITIONS VEZO_INSTALL_BINDIR="${CMAKE_INSTALL_FULL_BINDIR}")
 install(FILES ${VEZO_DATA}/${VEZO_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${VEZO_DATA}/${VEZO_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
