@@ -72,7 +72,7 @@ set(CPACK_PACKAGE_DESCRIPTION
 "VEZO reads the 256-byte settings image of a VEZO apartment-block intercom
 central unit over its USB cable (FTDI chip), lets the installer edit the
 apartments' access codes, ringing, times, passwords and options, writes
-them back and keeps them in \".qor\" settings files. It prints name cards
+them back and keeps them in .qor settings files. It prints name cards
 for the residents and a list of the access codes.
 
 The package holds the desktop program vezo, vezo-cli for the same work
