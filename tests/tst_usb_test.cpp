@@ -534,7 +534,7 @@ void tst_usb_test::rtsButtons()
     w.Jezyk[1]->trigger(); // fixed Polish captions in English too
     QCOMPARE(s.Button_wlaczRTS->text(), u"Ustaw RTS"_qs);
     QCOMPARE(s.Button_wylaczRTS->text(), u"Wyłącz RTS"_qs);
-    QVERIFY(!w.Przyciski_RTS_Stan().rtsUstawiony());
+    QVERIFY(w.Stan_Linii_RTS() != Stan_RTS::Ustawiony);
 
     kliknij(s.Button_wlaczRTS);
     QVERIFY(f.unit.rts());
@@ -542,7 +542,7 @@ void tst_usb_test::rtsButtons()
     QCOMPARE(s.Button_wylaczRTS->text(), u"Kasuj RTS"_qs);
     QVERIFY(!s.Button_wlaczRTS->isEnabled());
     QVERIFY(s.Button_wylaczRTS->isEnabled());
-    QVERIFY(w.Przyciski_RTS_Stan().rtsUstawiony());
+    QCOMPARE(w.Stan_Linii_RTS(), Stan_RTS::Ustawiony);
 
     kliknij(s.Button_wylaczRTS);
     QVERIFY(!f.unit.rts());
@@ -550,7 +550,7 @@ void tst_usb_test::rtsButtons()
     QCOMPARE(s.Button_wylaczRTS->text(), u"RTS skasowany"_qs);
     QVERIFY(s.Button_wlaczRTS->isEnabled());
     QVERIFY(!s.Button_wylaczRTS->isEnabled());
-    QVERIFY(!w.Przyciski_RTS_Stan().rtsUstawiony());
+    QVERIFY(w.Stan_Linii_RTS() != Stan_RTS::Ustawiony);
 
     // Without the unit nothing happens.
     f.unit.unplug();

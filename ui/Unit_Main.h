@@ -69,7 +69,7 @@ public:
     // False when start-up ended with the driver message: the program must end.
     bool startedUp() const { return m_startedUp; }
 
-    // The one way a message is shown. Flags 0x10, 0x24, 0x30, 0x34; results 1, 6, 7.
+    // The one way a message is shown; flags and results as in MainWindowAccess.h.
     int MessageBox(const QString &messText, const QString &messCaption, int messFlags) override;
 
     void Wybor_Urzadzenia(int numerUrzadzenia, bool Wyczysc_zawartosc);
@@ -155,8 +155,8 @@ public:
     void Action_VORU_zapisz_ustawieniaExecute();
     void Ustaw_RTS() override;
     void Kasuj_RTS() override;
-    // The RTS buttons of the test page: their captions tell the line's state.
-    Przyciski_RTS Przyciski_RTS_Stan() const;
+    // The RTS line as the test page's buttons show it.
+    Stan_RTS Stan_Linii_RTS() const { return m_stanRts; }
 
     // Settings files.
     bool Zapis_danych_podstawowych_do_pliku();
@@ -165,6 +165,9 @@ public:
     void Action_Plik_Otworz_ustawieniaExecute();
     void Action_Plik_Zapisz_ustawieniaExecute();
     void Action_Plik_Zapisz_jako_ustawieniaExecute();
+    // A settings file named outside the open dialog (the command line, a file manager's
+    // double-click), opened as the open action opens the file chosen in the dialog.
+    void Otworz_Plik_Ustawien(const QString &plik);
     // The folder the file dialogs start in.
     static QString Folder_Dialogow();
 
@@ -243,6 +246,7 @@ private:
     bool m_rozmiarUstalony = false;
     bool m_klepsydra = false;
     QString m_powodPokazany;
+    Stan_RTS m_stanRts = Stan_RTS::Poczatkowy;
     QString m_folderDialogow;
     int m_zakladkaAktywna = 0;
     TForm_Splash *m_formSplash = nullptr;

@@ -1,9 +1,9 @@
 #include "ui/Unit_USB_Test.h"
 #include "lang/Teksty_WJ.h"
-#include "link/Kabel_USB.h"
 #include "link/MonitorUSB.h"
 #include "model/PlikIni.h"
 #include "model/Strona_Kodowa.h"
+#include "present/USB_Test_Widok.h"
 #include "ui/MainWindowAccess.h"
 #include "ui/Unit_Zmiana_nazwy.h"
 
@@ -26,7 +26,6 @@ namespace {
 const QColor Kremowy(255, 251, 240);
 const QColor Nasluch_Wylaczony(255, 0, 0);
 const QColor Nasluch_Wlaczony(0, 128, 0);
-const QString CRLF = QStringLiteral("\r\n");
 
 void Kremowe_Tlo(QWidget *w)
 {
@@ -247,16 +246,16 @@ QWidget *TTabSheet_USB_Test::Zbuduj_RTS()
     Panel_RTS->setObjectName(QStringLiteral("Panel_RTS"));
     auto *l = new QHBoxLayout(Panel_RTS);
     l->setContentsMargins(0, 0, 0, 0);
-    // Fixed Polish captions in every language: the line's state is read from them.
-    const Przyciski_RTS poczatek;
-    Button_wlaczRTS = new QPushButton(poczatek.wlaczRTS, Panel_RTS);
+    // Fixed Polish captions in every language, drawn from the line's state.
+    Button_wlaczRTS = new QPushButton(Panel_RTS);
     Button_wlaczRTS->setObjectName(QStringLiteral("Button_wlaczRTS"));
-    Button_wylaczRTS = new QPushButton(poczatek.wylaczRTS, Panel_RTS);
+    Button_wylaczRTS = new QPushButton(Panel_RTS);
     Button_wylaczRTS->setObjectName(QStringLiteral("Button_wylaczRTS"));
     connect(Button_wlaczRTS, &QPushButton::clicked, this, &TTabSheet_USB_Test::Button_wlaczRTSClick);
     connect(Button_wylaczRTS, &QPushButton::clicked, this, &TTabSheet_USB_Test::Button_wylaczRTSClick);
     l->addWidget(Button_wlaczRTS);
     l->addWidget(Button_wylaczRTS);
+    Pokaz_Przyciski_RTS(Przyciski_RTS_Dla(Stan_RTS::Poczatkowy));
     l->addStretch(1);
     return Panel_RTS;
 }
@@ -328,17 +327,12 @@ void TTabSheet_USB_Test::Dopisz_Linie(const QStringList &linie)
         D1_Memo_USB_Test_1->appendPlainText(l);
 }
 
-QStringList TTabSheet_USB_Test::Linie_Wpisu(const Wpis_USB_Test &wpis)
+void TTabSheet_USB_Test::Pokaz_Przyciski_RTS(const Przyciski_RTS &p)
 {
-    QString naglowek;
-    switch (wpis.naglowek) {
-    case Wpis_USB_Test::Naglowek::Ramka:
-        naglowek = WJ(415) + QString::number(wpis.rozkaz) + WJ(416) + QString::number(wpis.argument);
-        break;
-    case Wpis_USB_Test::Naglowek::Potwierdzenie: naglowek = WJ(422); break;
-    case Wpis_USB_Test::Naglowek::Odebrane: naglowek = WJ(413); break;
-    }
-    return {naglowek, Linia_Danych_USB(wpis.bajty), QString()};
+    Button_wlaczRTS->setText(p.wlaczRTS);
+    Button_wylaczRTS->setText(p.wylaczRTS);
+    Button_wlaczRTS->setEnabled(p.wlaczRTSEnabled);
+    Button_wylaczRTS->setEnabled(p.wylaczRTSEnabled);
 }
 
 QStringList TTabSheet_USB_Test::Linie_Pamieci() const
@@ -353,13 +347,8 @@ QStringList TTabSheet_USB_Test::Linie_Pamieci() const
 
 void TTabSheet_USB_Test::Pokaz_Blad(Blad_USB_Test blad)
 {
-    switch (blad) {
-    case Blad_USB_Test::Brak: break;
-    case Blad_USB_Test::Brak_Urzadzenia: m_main->MessageBox(WJ(418), QString(), 0x30); break;
-    case Blad_USB_Test::Nie_Otwarto: m_main->MessageBox(WJ(417), QString(), 0x30); break;
-    case Blad_USB_Test::Brak_Potwierdzenia_Ramki: m_main->MessageBox(WJ(419) + CRLF + WJ(420), QString(), 0x10); break;
-    case Blad_USB_Test::Brak_Potwierdzenia_Danych: m_main->MessageBox(WJ(419) + CRLF + WJ(421), QString(), 0x10); break;
-    }
+    const bool transmisja = blad == Blad_USB_Test::Brak_Potwierdzenia_Ramki || blad == Blad_USB_Test::Brak_Potwierdzenia_Danych;
+    m_main->MessageBox(Tekst_Bledu_USB_Test(blad), QString(), transmisja ? Ikona_Stop : Ikona_Uwaga);
 }
 
 Przebieg_USB_Test TTabSheet_USB_Test::Przebieg()
@@ -367,7 +356,7 @@ Przebieg_USB_Test TTabSheet_USB_Test::Przebieg()
     Przebieg_USB_Test p;
     p.Polaczenie_USB = m_main->Monitor() && m_main->Monitor()->Polaczenie_USB();
     p.Pokaz_Blad = [this](Blad_USB_Test b) { Pokaz_Blad(b); };
-    p.Dopisz = [this](const Wpis_USB_Test &w) { Dopisz_Linie(Linie_Wpisu(w)); };
+    p.Dopisz = [this](const Wpis_USB_Test &w) { Dopisz_Linie(Linie_Wpisu_USB_Test(w)); };
     return p;
 }
 
@@ -412,7 +401,7 @@ void TTabSheet_USB_Test::D1_Button_USB_Test_Wyslij_TekstClick()
     if (zly >= 0) {
         // The unit takes one byte a character; a character its code page lacks is not sent.
         const qsizetype dlugosc = tekst.at(zly).isHighSurrogate() ? 2 : 1;
-        m_main->MessageBox(WJ(778).arg(tekst.mid(zly, dlugosc)), QString(), 0x30);
+        m_main->MessageBox(WJ(778).arg(tekst.mid(zly, dlugosc)), QString(), Ikona_Uwaga);
         return;
     }
     m_main->D1_Blokada(true, true);

@@ -1,6 +1,7 @@
 #pragma once
 #include "link/Wysylka_USB_Test.h"
 #include "model/USB_Test.h"
+#include "present/LinkPresentation.h"
 #include "ui/Podpisy.h"
 #include <QWidget>
 #include <array>
@@ -54,8 +55,8 @@ public:
 
     // Adds lines to the log.
     void Dopisz_Linie(const QStringList &linie);
-    // A log entry as three lines: heading, data line, empty line.
-    static QStringList Linie_Wpisu(const Wpis_USB_Test &wpis);
+    // The RTS buttons as the line's state shows them.
+    void Pokaz_Przyciski_RTS(const Przyciski_RTS &p);
     // Lines of the log, in order.
     QStringList Linie_Pamieci() const;
 
