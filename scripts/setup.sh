@@ -5,6 +5,7 @@ PACKAGES=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-serialport-dev qt6-webengine-dev
   libgl-dev fonts-dejavu-core
+  fonts-crosextra-carlito fonts-liberation poppler-utils
 )
 missing=()
 for p in "${PACKAGES[@]}"; do
