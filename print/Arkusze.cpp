@@ -1,4 +1,5 @@
 #include "print/Arkusze.h"
+#include "lang/Teksty_WJ.h"
 #include <QDir>
 #include <QPageLayout>
 #include <QPageSize>
@@ -279,6 +280,7 @@ QString Zapisz_PDF(const QString &sciezka, const Arkusz &a)
     {
         QPdfWriter pdf(&plik);
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+        pdf.setCreator(Tytul_Programu);
         QPainter p;
         if (!p.begin(&pdf)) {
             plik.cancelWriting();

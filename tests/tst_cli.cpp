@@ -101,9 +101,9 @@ QByteArray tst_cli::obraz() const
     for (int nr = 1; nr <= Dane_Podstawowe::Rozmiar_Obrazu; ++nr)
         d[nr] = quint8((nr * 37 + 11) & 0x7F);
     SettingsTab tab;
-    tab.D1_Dane_Podstawowe_z_Tablicy_do_StringGridow(d, 39);
+    tab.D1_Dane_Podstawowe_z_Tablicy_do_StringGridow(d);
     Dane_Podstawowe zebrane;
-    if (!tab.D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(zebrane, 39))
+    if (!tab.D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(zebrane))
         return QByteArray();
     return QByteArray(reinterpret_cast<const char *>(zebrane.data()), Dane_Podstawowe::Rozmiar_Obrazu);
 }
@@ -184,7 +184,7 @@ void tst_cli::refusals_data()
     QTest::newRow("wrong password")      << QStringList{"read", wynik, sim, "--sim-password=1234"} << 4 << l(WJ(737));
     QTest::newRow("no terminal, no --yes") << QStringList{"write", dobry.fileName(), sim} << 5 << l("standard input is not a terminal*");
     QTest::newRow("password not digits") << QStringList{"read", wynik, sim, "--password", "2846abcd"} << 2 << l("--password*");
-    QTest::newRow("unknown command")     << QStringList{"fetch", wynik} << 2 << l("fetch is not a command: read, write or show");
+    QTest::newRow("unknown command")     << QStringList{"fetch", wynik} << 2 << l("fetch is not a command: read, write, show or cards");
     // clang-format on
 }
 

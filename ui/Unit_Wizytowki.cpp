@@ -1,6 +1,7 @@
 #include "ui/Unit_Wizytowki.h"
 #include "lang/Teksty_WJ.h"
-#include "ui/Unit_Main.h"
+#include "model/SettingsTab.h"
+#include "ui/MainWindowAccess.h"
 
 #include <QAbstractScrollArea>
 #include <QComboBox>
@@ -57,7 +58,7 @@ void TForm_Wizytowki::setModalRunner(ModalRunner runner) { g_runner = std::move(
 void TForm_Wizytowki::setPrintDialogAnswerer(PrintDialogAnswerer answerer) { g_printAnswerer = std::move(answerer); }
 void TForm_Wizytowki::setPdfDialogAnswerer(PdfDialogAnswerer answerer) { g_pdfAnswerer = std::move(answerer); }
 
-TForm_Wizytowki::TForm_Wizytowki(TForm_Main *main) : QDialog(main), m_main(main)
+TForm_Wizytowki::TForm_Wizytowki(MainWindowAccess *main) : QDialog(main->Okno()), m_main(main)
 {
     setObjectName(QStringLiteral("Form_Wizytowki"));
     setWindowTitle(Tytul_Programu);
@@ -249,7 +250,7 @@ void TForm_Wizytowki::Pokaz_Modalnie()
 {
     FormShow();
     QRect ramka = frameGeometry();
-    ramka.moveCenter(m_main->frameGeometry().center());
+    ramka.moveCenter(m_main->Okno()->frameGeometry().center());
     move(ramka.topLeft());
     if (!g_runner) {
         exec();

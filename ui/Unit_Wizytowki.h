@@ -13,7 +13,7 @@ class QPrinter;
 class QPrintPreviewWidget;
 class QPushButton;
 class QToolButton;
-class TForm_Main;
+class MainWindowAccess;
 
 // The name cards and the code list: composed from the settings tab, shown in a preview
 // with zoom, printed, or saved as PDF. Changes nothing in the settings.
@@ -21,7 +21,7 @@ class TForm_Wizytowki : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TForm_Wizytowki(TForm_Main *main);
+    explicit TForm_Wizytowki(MainWindowAccess *main);
     ~TForm_Wizytowki() override;
 
     // Replaces the modal loop of Pokaz_Modalnie: the dialog is shown (not modally) and
@@ -76,7 +76,7 @@ private:
     void Rysuj_Podglad(QPrinter *printer);
     void Zmien_Powiekszenie(double o);
 
-    TForm_Main *m_main;
+    MainWindowAccess *m_main;
     std::unique_ptr<QPrinter> m_drukarkaPodgladu;
     Dane_Wizytowek m_dane;
     Arkusz_Wizytowek m_wizytowki;
