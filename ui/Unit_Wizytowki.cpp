@@ -363,8 +363,10 @@ void TForm_Wizytowki::Zapisz_PDFClick()
     }
     if (sciezka.isEmpty())
         return;
-    m_folderPdf = QFileInfo(sciezka).absolutePath();
     const QString blad = Zapisz_PDF(sciezka, m_arkusz);
-    if (!blad.isEmpty())
+    if (!blad.isEmpty()) {
         m_main->MessageBox(blad, QString(), 0x10);
+        return;
+    }
+    m_folderPdf = QFileInfo(sciezka).absolutePath();
 }
