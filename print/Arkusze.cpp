@@ -126,6 +126,14 @@ void wizytowka(QPainter &p, const Arkusz_Wizytowek &a, const Wizytowka &w)
     const QFont krok = czcionka(Rodzina_Arial_Narrow(), 10, true, false);
 
     ramka(p, QRectF(0, 0, Szerokosc_Wizytowki, Wysokosc_Wizytowki), Linia_Cienka);
+    if (!w.Nieobslugiwany.isEmpty()) {
+        // The notice's white box hides the card; what it hides is not drawn at all, so a
+        // PDF's text holds only what can be seen.
+        p.fillRect(Ramka_Nieobslugiwany, Qt::white);
+        napis(p, Ramka_Nieobslugiwany, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+              czcionka(Rodzina_Calibri(), 14, true, true), linie(w.Nieobslugiwany), Qt::red);
+        return;
+    }
     napis(p, Miejsce_Opisu[0], naglowek, a.Opisy[0]);
     napis(p, Miejsce_Opisu[1], naglowek, a.Opisy[1]);
     for (int i = 2; i < 7; ++i)
@@ -144,12 +152,6 @@ void wizytowka(QPainter &p, const Arkusz_Wizytowek &a, const Wizytowka &w)
     p.drawImage(Ramka_Kluczyka, Obrazek_Kluczyk());
     p.drawImage(Ramka_Chasza, Obrazek_Chasz());
     napis(p, Miejsce_Adresu, czcionka(Rodzina_Arial_Narrow(), 12, false, false), w.Adres);
-
-    if (!w.Nieobslugiwany.isEmpty()) {
-        p.fillRect(Ramka_Nieobslugiwany, Qt::white);
-        napis(p, Ramka_Nieobslugiwany, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-              czcionka(Rodzina_Calibri(), 14, true, true), linie(w.Nieobslugiwany), Qt::red);
-    }
 }
 
 } // namespace

@@ -275,7 +275,9 @@ void tst_arkusze::sheets()
             const RecordingDevice::Text *n = tekst(dev, QStringLiteral("Uniphone address %1").arg(a), obszar);
             QVERIFY2(n, qPrintable(jak));
             QCOMPARE(n->color, QColor(Qt::red));
-            QVERIFY2(dev.textsIn(ramkaNumeru(k)).empty(), qPrintable(jak));
+            // Nothing of the card beneath the notice is drawn.
+            for (const RecordingDevice::Text &t : dev.textsIn(obszar))
+                QVERIFY2(t.color == QColor(Qt::red), qPrintable(jak + QStringLiteral(": ") + t.text));
             continue;
         }
         const auto wNumerze = dev.textsIn(ramkaNumeru(k));
