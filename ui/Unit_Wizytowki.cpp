@@ -38,6 +38,7 @@ QLabel *etykieta(const char *name, QWidget *parent, bool pogrubiona = false)
 {
     auto *l = new QLabel(parent);
     l->setObjectName(QLatin1String(name));
+    l->setWordWrap(true);
     if (pogrubiona) {
         QFont f = l->font();
         f.setBold(true);
@@ -96,7 +97,6 @@ TForm_Wizytowki::TForm_Wizytowki(MainWindowAccess *main) : QDialog(main->Okno())
     QLabel *l2 = etykieta("Label2", GroupBox3);
     QLabel *l3 = etykieta("Label3", GroupBox3);
     QLabel *l4 = etykieta("Label4", GroupBox3);
-    l4->setWordWrap(true);
     D1_Button_Przygotuj_tabele_kodow = new QPushButton(GroupBox3);
     D1_Button_Przygotuj_tabele_kodow->setObjectName(QStringLiteral("D1_Button_Przygotuj_tabele_kodow"));
     Button2 = new QPushButton(GroupBox3);
