@@ -2,7 +2,7 @@
 #include "model/Dane_Podstawowe.h"
 #include "model/Plik_Ustawien.h"
 #include "model/SettingsTab.h"
-#include <QRegularExpression>
+#include "support/PdfWords.h"
 #include <QStandardPaths>
 #include <QtTest>
 #include <algorithm>
@@ -236,21 +236,6 @@ void tst_cli::showLaysCodesOutByTens()
     QVERIFY(lines.contains(QStringLiteral("  Instalator password: 0000")));
 }
 
-// The words of a PDF, as pdftotext -bbox reads them back: text and top-left in mm.
-static QList<QPair<QString, QPointF>> slowaPdf(const QString &pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    static const QRegularExpression re(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
-    QList<QPair<QString, QPointF>> w;
-    for (auto it = re.globalMatch(QString::fromUtf8(p.readAllStandardOutput())); it.hasNext();) {
-        const auto m = it.next();
-        w.append({m.captured(3), QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()) * (25.4 / 72)});
-    }
-    return w;
-}
-
 void tst_cli::cardsWritesTheSheetsAsPdf()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
@@ -270,10 +255,10 @@ void tst_cli::cardsWritesTheSheetsAsPdf()
     Wynik w = cli({QStringLiteral("cards"), f.fileName(), QStringLiteral("--pdf"), karty, QStringLiteral("--first"),
                    QStringLiteral("30"), QStringLiteral("--address"), QStringLiteral("Elm 2")});
     QCOMPARE(w.status, 0);
-    const auto slowa = slowaPdf(karty);
+    const auto slowa = pdfWords(karty);
     const auto jest = [&](const QString &t, QPointF mm) {
-        for (const auto &s : slowa) {
-            if (s.first == t && qAbs(s.second.x() - mm.x()) < 0.5 && qAbs(s.second.y() - mm.y()) < 1.5)
+        for (const PdfWord &s : slowa) {
+            if (s.text == t && qAbs(s.mm.left() - mm.x()) < 0.5 && qAbs(s.mm.top() - mm.y()) < 1.5)
                 return true;
         }
         return false;
@@ -290,9 +275,9 @@ void tst_cli::cardsWritesTheSheetsAsPdf()
     const QString kody = plik(QStringLiteral("kody.pdf"));
     w = cli({QStringLiteral("cards"), f.fileName(), QStringLiteral("--pdf"), kody, QStringLiteral("--codes")});
     QCOMPARE(w.status, 0);
-    const auto tabela = slowaPdf(kody);
-    QVERIFY(std::any_of(tabela.begin(), tabela.end(), [](const auto &s) { return s.first == QLatin1String("7"); }));
-    QVERIFY(std::any_of(tabela.begin(), tabela.end(), [](const auto &s) { return s.first == QLatin1String("6464"); }));
+    const auto tabela = pdfWords(kody);
+    QVERIFY(std::any_of(tabela.begin(), tabela.end(), [](const PdfWord &s) { return s.text == QLatin1String("7"); }));
+    QVERIFY(std::any_of(tabela.begin(), tabela.end(), [](const PdfWord &s) { return s.text == QLatin1String("6464"); }));
 
     // No --pdf, an address outside 1 to 246, an unwritable place.
     QCOMPARE(cli({QStringLiteral("cards"), f.fileName()}).status, 2);

@@ -1,5 +1,6 @@
 #include "lang/Teksty_WJ.h"
 #include "support/MainWindowFixture.h"
+#include "support/PdfWords.h"
 #include "ui/Unit_Wizytowki.h"
 
 #include <QAbstractScrollArea>
@@ -9,7 +10,6 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QToolButton>
 #include <QtTest>
@@ -50,30 +50,6 @@ void kliknij(QAbstractButton *b)
     QTest::mouseClick(b, Qt::LeftButton);
 }
 
-// The words of a PDF with their boxes, in millimetres, from pdftotext -bbox.
-struct Slowo
-{
-    QString tekst;
-    QRectF mm;
-};
-QList<Slowo> slowaPdf(const QString &pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(30000))
-        return {};
-    const QString html = QString::fromUtf8(p.readAllStandardOutput());
-    static const QRegularExpression re(QStringLiteral(
-        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
-    QList<Slowo> w;
-    const double mm = 25.4 / 72;
-    for (auto it = re.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        w.append({m.captured(5), QRectF(QPointF(m.captured(1).toDouble() * mm, m.captured(2).toDouble() * mm),
-                                        QPointF(m.captured(3).toDouble() * mm, m.captured(4).toDouble() * mm))});
-    }
-    return w;
-}
 } // namespace
 
 void tst_wizytowki::init()
@@ -247,8 +223,8 @@ void tst_wizytowki::printing()
         kliknij(druk);
         QVERIFY(QFile::exists(wydruk));
         QStringList slowa;
-        for (const Slowo &s : slowaPdf(wydruk))
-            slowa << s.tekst;
+        for (const PdfWord &s : pdfWords(wydruk))
+            slowa << s.text;
         QVERIFY2(slowa.contains(QStringLiteral("Table")) && slowa.contains(QStringLiteral("7")), qPrintable(slowa.join(' ')));
         QVERIFY(f->messages.messages().isEmpty());
 
@@ -282,14 +258,14 @@ void tst_wizytowki::pdfFile()
         odpowiedz = dir->filePath(QStringLiteral("cards.pdf"));
         QTest::keyClicks(w<QLineEdit>(d, "D1_Edit_Adres"), QStringLiteral("Oak 1"));
         kliknij(pdf);
-        const QList<Slowo> slowa = slowaPdf(odpowiedz);
+        const QList<PdfWord> slowa = pdfWords(odpowiedz);
         // The first card's device name at 86.5, 12.1 mm; its apartment number centred
         // in the frame at 89.1, 24.0.
         bool voru = false, numer = false;
-        for (const Slowo &s : slowa) {
-            if (s.tekst == QLatin1String("VORU") && qAbs(s.mm.left() - 86.5) < 0.5 && qAbs(s.mm.top() - 12.1) < 1.0)
+        for (const PdfWord &s : slowa) {
+            if (s.text == QLatin1String("VORU") && qAbs(s.mm.left() - 86.5) < 0.5 && qAbs(s.mm.top() - 12.1) < 1.0)
                 voru = true;
-            if (s.tekst == QLatin1String("13") && qAbs(s.mm.center().x() - 95.2) < 0.5 && qAbs(s.mm.center().y() - 28.5) < 1.0)
+            if (s.text == QLatin1String("13") && qAbs(s.mm.center().x() - 95.2) < 0.5 && qAbs(s.mm.center().y() - 28.5) < 1.0)
                 numer = true;
         }
         QVERIFY(voru);

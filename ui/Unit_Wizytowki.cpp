@@ -34,10 +34,17 @@ constexpr int Dlugosc_Adresu = 40;
 constexpr int Dlugosc_Przesuniecia = 6;
 const QColor Kremowy(255, 251, 240);
 
+// A control of the dialog under its name.
+template<class T> T *nowy(const char *name, QWidget *parent)
+{
+    auto *w = new T(parent);
+    w->setObjectName(QLatin1String(name));
+    return w;
+}
+
 QLabel *etykieta(const char *name, QWidget *parent, bool pogrubiona = false)
 {
-    auto *l = new QLabel(parent);
-    l->setObjectName(QLatin1String(name));
+    auto *l = nowy<QLabel>(name, parent);
     l->setWordWrap(true);
     if (pogrubiona) {
         QFont f = l->font();
@@ -67,8 +74,7 @@ TForm_Wizytowki::TForm_Wizytowki(MainWindowAccess *main) : QDialog(main->Okno())
     m_folderPdf = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 
     auto *h = new QHBoxLayout(this);
-    GroupBox3 = new QGroupBox(this);
-    GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
+    GroupBox3 = nowy<QGroupBox>("GroupBox3", this);
     GroupBox3->setFixedWidth(280);
     auto *g = new QVBoxLayout(GroupBox3);
     const auto podpis = [&](QObject *o, int i) { m_podpisy.emplace_back(o, i); };
@@ -77,34 +83,26 @@ TForm_Wizytowki::TForm_Wizytowki(MainWindowAccess *main) : QDialog(main->Okno())
     QLabel *l6 = etykieta("Label6", GroupBox3);
     QLabel *l7 = etykieta("Label7", GroupBox3);
     QLabel *l234 = etykieta("Label234", GroupBox3);
-    D1_ComboBox_Nr_lokalu_Od = new QComboBox(GroupBox3);
-    D1_ComboBox_Nr_lokalu_Od->setObjectName(QStringLiteral("D1_ComboBox_Nr_lokalu_Od"));
+    D1_ComboBox_Nr_lokalu_Od = nowy<QComboBox>("D1_ComboBox_Nr_lokalu_Od", GroupBox3);
     for (int i = 1; i <= Najwyzszy_Pierwszy_Adres; ++i)
         D1_ComboBox_Nr_lokalu_Od->addItem(QString::number(i));
     D1_ComboBox_Nr_lokalu_Od->setMaxVisibleItems(20);
     QLabel *l5 = etykieta("Label5", GroupBox3);
-    Edit_Przesuniecie_nr_lokalu = new QLineEdit(GroupBox3);
-    Edit_Przesuniecie_nr_lokalu->setObjectName(QStringLiteral("Edit_Przesuniecie_nr_lokalu"));
+    Edit_Przesuniecie_nr_lokalu = nowy<QLineEdit>("Edit_Przesuniecie_nr_lokalu", GroupBox3);
     Edit_Przesuniecie_nr_lokalu->setMaxLength(Dlugosc_Przesuniecia);
     Edit_Przesuniecie_nr_lokalu->setEnabled(false);
     QLabel *l8 = etykieta("Label8", GroupBox3);
-    D1_Edit_Adres = new QLineEdit(GroupBox3);
-    D1_Edit_Adres->setObjectName(QStringLiteral("D1_Edit_Adres"));
+    D1_Edit_Adres = nowy<QLineEdit>("D1_Edit_Adres", GroupBox3);
     D1_Edit_Adres->setMaxLength(Dlugosc_Adresu);
-    D1_Button_Przygotuj_wizytowki = new QPushButton(GroupBox3);
-    D1_Button_Przygotuj_wizytowki->setObjectName(QStringLiteral("D1_Button_Przygotuj_wizytowki"));
+    D1_Button_Przygotuj_wizytowki = nowy<QPushButton>("D1_Button_Przygotuj_wizytowki", GroupBox3);
     QLabel *l1 = etykieta("Label1", GroupBox3, true);
     QLabel *l2 = etykieta("Label2", GroupBox3);
     QLabel *l3 = etykieta("Label3", GroupBox3);
     QLabel *l4 = etykieta("Label4", GroupBox3);
-    D1_Button_Przygotuj_tabele_kodow = new QPushButton(GroupBox3);
-    D1_Button_Przygotuj_tabele_kodow->setObjectName(QStringLiteral("D1_Button_Przygotuj_tabele_kodow"));
-    Button2 = new QPushButton(GroupBox3);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button_Zapisz_PDF = new QPushButton(GroupBox3);
-    Button_Zapisz_PDF->setObjectName(QStringLiteral("Button_Zapisz_PDF"));
-    D1_Button_Zamknij_przygotowanie_wizytowek = new QPushButton(GroupBox3);
-    D1_Button_Zamknij_przygotowanie_wizytowek->setObjectName(QStringLiteral("D1_Button_Zamknij_przygotowanie_wizytowek"));
+    D1_Button_Przygotuj_tabele_kodow = nowy<QPushButton>("D1_Button_Przygotuj_tabele_kodow", GroupBox3);
+    Button2 = nowy<QPushButton>("Button2", GroupBox3);
+    Button_Zapisz_PDF = nowy<QPushButton>("Button_Zapisz_PDF", GroupBox3);
+    D1_Button_Zamknij_przygotowanie_wizytowek = nowy<QPushButton>("D1_Button_Zamknij_przygotowanie_wizytowek", GroupBox3);
     D1_Button_Zamknij_przygotowanie_wizytowek->setDefault(true);
     D1_Button_Zamknij_przygotowanie_wizytowek->setAutoDefault(true);
     for (QWidget *w : {static_cast<QWidget *>(D1_ComboBox_Nr_lokalu_Od), static_cast<QWidget *>(Edit_Przesuniecie_nr_lokalu),
