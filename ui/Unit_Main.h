@@ -161,6 +161,9 @@ public:
     void Action_Plik_Otworz_ustawieniaExecute();
     void Action_Plik_Zapisz_ustawieniaExecute();
     void Action_Plik_Zapisz_jako_ustawieniaExecute();
+    // A settings file named outside the open dialog (the command line, a file manager's
+    // double-click), opened as the open action opens the file chosen in the dialog.
+    void Otworz_Plik_Ustawien(const QString &plik);
     // The folder the file dialogs start in.
     static QString Folder_Dialogow();
 

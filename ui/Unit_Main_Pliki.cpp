@@ -118,6 +118,14 @@ void TForm_Main::Action_Plik_Otworz_ustawieniaExecute()
     Odczyt_danych_podstawowych_z_pliku();
 }
 
+void TForm_Main::Otworz_Plik_Ustawien(const QString &plik)
+{
+    const QFileInfo info(plik);
+    m_folderDialogow = info.absolutePath();
+    Nazwa_Pliku_Ustawien = info.absoluteFilePath();
+    Odczyt_danych_podstawowych_z_pliku();
+}
+
 void TForm_Main::Action_Plik_Zapisz_jako_ustawieniaExecute()
 {
     QString plik = Pokaz_Dialog_Pliku(true);
