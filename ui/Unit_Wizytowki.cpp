@@ -341,7 +341,7 @@ void TForm_Wizytowki::Button2Click()
         ok = p.end() && printer.printerState() != QPrinter::Error;
     }
     if (!ok)
-        m_main->MessageBox(WJ(781), QString(), 0x10);
+        m_main->MessageBox(WJ(781), QString(), Przyciski_OK | Ikona_Stop);
 }
 
 void TForm_Wizytowki::Zapisz_PDFClick()
@@ -363,7 +363,7 @@ void TForm_Wizytowki::Zapisz_PDFClick()
         return;
     const QString blad = Zapisz_PDF(sciezka, m_arkusz);
     if (!blad.isEmpty()) {
-        m_main->MessageBox(blad, QString(), 0x10);
+        m_main->MessageBox(blad, QString(), Przyciski_OK | Ikona_Stop);
         return;
     }
     m_folderPdf = QFileInfo(sciezka).absolutePath();
