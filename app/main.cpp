@@ -31,7 +31,7 @@ int main(int argc, char **argv)
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("VEZO v2.3: reads, edits and writes the settings of the intercom central unit "
+        Tytul_Programu + QStringLiteral(": reads, edits and writes the settings of the intercom central unit "
                        "over its USB cable.\n--link=sim attaches a simulated unit, for trying the "
                        "program without hardware."));
     parser.addHelpOption();

@@ -67,7 +67,7 @@ public:
     // False when start-up ended with the driver message: the program must end.
     bool startedUp() const { return m_startedUp; }
 
-    // The one way a message is shown. Flags 0x10, 0x24, 0x30, 0x34; results 1, 6, 7.
+    // The one way a message is shown; flags and results as in MainWindowAccess.h.
     int MessageBox(const QString &messText, const QString &messCaption, int messFlags) override;
 
     void Wybor_Urzadzenia(int numerUrzadzenia, bool Wyczysc_zawartosc);
@@ -148,8 +148,8 @@ public:
     void Action_VORU_zapisz_ustawieniaExecute();
     void Ustaw_RTS();
     void Kasuj_RTS();
-    // The RTS buttons of the test page: their captions tell the line's state.
-    const Przyciski_RTS &Przyciski_RTS_Stan() const { return m_przyciskiRts; }
+    // The RTS line as the test page's buttons show it.
+    Stan_RTS Stan_Linii_RTS() const { return m_stanRts; }
 
     // Settings files.
     bool Zapis_danych_podstawowych_do_pliku();
@@ -239,7 +239,7 @@ private:
     bool m_rozmiarUstalony = false;
     bool m_klepsydra = false;
     QString m_powodPokazany;
-    Przyciski_RTS m_przyciskiRts;
+    Stan_RTS m_stanRts = Stan_RTS::Poczatkowy;
     QString m_folderDialogow;
     int m_zakladkaAktywna = 0;
     TForm_Splash *m_formSplash = nullptr;
