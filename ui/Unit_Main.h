@@ -36,6 +36,7 @@ class TForm_Panel_Edycji;
 class TForm_Splash;
 class TForm_Tabela_Kodow;
 class TTabSheet_USB_Test;
+class TForm_Wizytowki;
 
 // The main window: menu, tool bar, the row of group boxes, the tabs and the status
 // bar painted by the connection monitor.
@@ -108,6 +109,8 @@ public:
     TTabSheet_USB_Test *Zakladka_USB_Test() const { return m_zakladkaUsbTest; }
     // A failure to write vezo.ini, shown once for the run; the empty text shows nothing.
     void Zglos_Blad_INI(const QString &blad) override;
+    TForm_Wizytowki *Form_Wizytowki() const { return m_formWizytowki; }
+    void D1_BitBtn_Przygotuj_wizytowkiClick();
 
     bool Blokada_Wlaczona = false;
     bool Tryb_Admin = false;
@@ -253,6 +256,7 @@ private:
     TForm_Tabela_Kodow *m_formTabelaKodow = nullptr;
     TForm_Panel_Edycji *m_formPanelEdycji = nullptr;
     TTabSheet_USB_Test *m_zakladkaUsbTest = nullptr;
+    TForm_Wizytowki *m_formWizytowki = nullptr;
     std::array<QComboBox *, SettingsTab::Liczba_List> m_combos{};
     std::array<bool, 3> m_fokus{}; // codes, parameters, ringing grid has the focus
     CodeTableCache m_kodyTabeli;
