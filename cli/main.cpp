@@ -2,11 +2,13 @@
 // the unit, or a settings file listed, without a window. It runs the same whole-image
 // transfers as the program and speaks the language chosen in vezo.ini.
 #include "model/Jezyk_INI.h"
+#include "lang/Komunikaty_Zapisu.h"
 #include "lang/Teksty_WJ.h"
 #include "link/Kabel_USB.h"
 #include "link/LinkOptions.h"
 #include "link/Odczyt_Zapis_Centrali.h"
 #include "link/SerialFtdi.h"
+#include "model/Kopie_Ustawien.h"
 #include "model/Plik_Ustawien.h"
 #include "model/SettingsTab.h"
 #include "model/Tekst_Ustawien.h"
@@ -37,9 +39,10 @@ enum Status {
 };
 
 const char Opis_Statusow[] =
-    "Exit status: 0 success; 1 no cable, the cable does not open, the unit does not answer or "
-    "a transmission error; 2 wrong usage; 3 the settings file cannot be read or written; "
-    "4 installer password refused; 5 the overwrite was not confirmed.";
+    "Exit status: 0 success; 1 no cable, the cable does not open, the unit does not answer, "
+    "a transmission error, or the unit holds other settings than were written; 2 wrong usage; "
+    "3 the settings file or the backup cannot be read or written; 4 installer password refused; "
+    "5 the overwrite was not confirmed.";
 
 const QString Haslo_Domyslne = QStringLiteral("28460000");
 constexpr int Najdluzsze_Haslo = 8;
@@ -139,6 +142,7 @@ int statusPrzebiegu(const Wynik_VORU &w)
     case Stan_VORU::Zle_Haslo: return Zle_Haslo;
     case Stan_VORU::Odmowa: return Nie_Potwierdzono;
     case Stan_VORU::Blad_Zbierania: return Blad_Pliku;
+    case Stan_VORU::Kopia_Niezapisana: return Blad_Pliku;
     default: return Blad_Centrali;
     }
 }
@@ -184,11 +188,27 @@ struct Polecenie
     LinkOptions opcje;
     QString haslo;
     bool tak = false;
+    bool kopia = true;
 };
+
+// The write's own failures after the run's boxes: the backup and the read-back.
+QString tekstZapisu(const Wynik_VORU &w)
+{
+    switch (w.stan) {
+    case Stan_VORU::Blad_Kopii: return Tekst_Kopia_Nieodczytana();
+    case Stan_VORU::Kopia_Niezapisana: return Tekst_Kopia_Niezapisana(w.bladKopii);
+    case Stan_VORU::Brak_Sprawdzenia: return Tekst_Brak_Sprawdzenia(w.kopia);
+    case Stan_VORU::Niezgodny_Odczyt: return Tekst_Niezgodny_Odczyt(w.blokiRozne, w.kopia);
+    default: return QString();
+    }
+}
 
 int przebieg(const Polecenie &p)
 {
-    const bool zapis = p.nazwa == QLatin1String("write");
+    // A restore writes the file's image exactly as it stands, without the editors, which
+    // would clear the bytes that carry no setting.
+    const bool przywracanie = p.nazwa == QLatin1String("restore");
+    const bool zapis = przywracanie || p.nazwa == QLatin1String("write");
     Plik_Ustawien::Wynik_Odczytu plik;
     SettingsTab tab;
     Dane_Podstawowe dane;
@@ -238,20 +258,29 @@ int przebieg(const Polecenie &p)
         pasek.zgas();
         return zapytaj(k);
     };
-    pr.Zbierz = [&](Dane_Podstawowe &d, int) { return tab.D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(d); };
+    if (!przywracanie)
+        pr.Zbierz = [&](Dane_Podstawowe &d, int) { return tab.D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(d); };
+    if (p.kopia)
+        pr.Zapisz_Kopie = [](const Dane_Podstawowe &obraz) { return Kopie_Ustawien::Zapisz(obraz); };
     pr.Pokaz = [&](const Dane_Podstawowe &d, int) { tab.D1_Dane_Podstawowe_z_Tablicy_do_StringGridow(d); };
 
     Odczyt_Zapis_Centrali run(kabel->api(), kabel->clock());
     const Wynik_VORU w = zapis ? run.Zapisz(dane, pr) : run.Odczytaj(dane, pr);
     pasek.zgas();
+    if (!w.kopia.isEmpty())
+        wypisz(stdout, Tekst_Kopii(w.kopia));
+    if (const QString t = tekstZapisu(w); !t.isEmpty())
+        return blad(statusPrzebiegu(w), t);
     if (w.stan == Stan_VORU::Blad_Zbierania)
         return blad(Blad_Pliku, QStringLiteral("%1: the settings cannot be gathered for writing").arg(p.plik));
     if (w.stan == Stan_VORU::Odmowa)
         return Nie_Potwierdzono;
     if (!w.ok())
         return statusPrzebiegu(w);
-    if (zapis)
+    if (zapis) {
+        wypisz(stdout, WJ(784));
         return Sukces;
+    }
 
     // Saved as the program saves after a read: the editors gathered into the image.
     if (!tab.D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(dane))
@@ -285,7 +314,10 @@ int main(int argc, char *argv[])
     parser.setApplicationDescription(
         QStringLiteral("VEZO v2.3 on the command line.\n"
                        "  read FILE.qor    read the unit's settings and save them in FILE.qor\n"
-                       "  write FILE.qor   write the settings of FILE.qor to the unit\n"
+                       "  write FILE.qor   write the settings of FILE.qor to the unit, after saving the\n"
+                       "                   unit's settings as a backup, and read them back to check\n"
+                       "  restore FILE.qor write the 256 bytes of FILE.qor (a backup) to the unit exactly,\n"
+                       "                   checked the same way\n"
                        "  show FILE.qor    list every setting of FILE.qor\n\n")
         + QLatin1String(Opis_Statusow));
     parser.addHelpOption();
@@ -294,8 +326,11 @@ int main(int argc, char *argv[])
     parser.addOption({QStringLiteral("password"),
                       QStringLiteral("Installer password: \"2846\" and the unit's four digits (default %1).").arg(Haslo_Domyslne),
                       QStringLiteral("DIGITS"), Haslo_Domyslne});
-    parser.addOption({QStringLiteral("yes"), QStringLiteral("write: overwrite the unit's settings without asking.")});
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("read, write or show"));
+    parser.addOption({QStringLiteral("yes"), QStringLiteral("write, restore: overwrite the unit's settings without asking.")});
+    parser.addOption({QStringLiteral("no-backup"),
+                      QStringLiteral("write, restore: no backup of the unit's settings before writing (otherwise "
+                                     "saved in %1).").arg(QDir::toNativeSeparators(Kopie_Ustawien::Folder()))});
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("read, write, restore or show"));
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("the settings file (.qor)"));
 
     if (!parser.parse(app.arguments()))
@@ -306,11 +341,12 @@ int main(int argc, char *argv[])
         parser.showVersion();
 
     const QStringList args = parser.positionalArguments();
-    const QStringList polecenia{QStringLiteral("read"), QStringLiteral("write"), QStringLiteral("show")};
+    const QStringList polecenia{QStringLiteral("read"), QStringLiteral("write"), QStringLiteral("restore"),
+                                QStringLiteral("show")};
     if (args.isEmpty())
-        return blad(Blad_Uzycia, QStringLiteral("no command given: read, write or show (see --help)"));
+        return blad(Blad_Uzycia, QStringLiteral("no command given: read, write, restore or show (see --help)"));
     if (!polecenia.contains(args[0]))
-        return blad(Blad_Uzycia, QStringLiteral("%1 is not a command: read, write or show").arg(args[0]));
+        return blad(Blad_Uzycia, QStringLiteral("%1 is not a command: read, write, restore or show").arg(args[0]));
     if (args.size() != 2)
         return blad(Blad_Uzycia, QStringLiteral("%1 takes one settings file").arg(args[0]));
 
@@ -328,5 +364,6 @@ int main(int argc, char *argv[])
     if (!cyfry || p.haslo.size() > Najdluzsze_Haslo)
         return blad(Blad_Uzycia, QStringLiteral("--password: %1 is not up to %2 digits").arg(p.haslo).arg(Najdluzsze_Haslo));
     p.tak = parser.isSet(QStringLiteral("yes"));
+    p.kopia = !parser.isSet(QStringLiteral("no-backup"));
     return przebieg(p);
 }

@@ -184,7 +184,7 @@ void tst_cli::refusals_data()
     QTest::newRow("wrong password")      << QStringList{"read", wynik, sim, "--sim-password=1234"} << 4 << l(WJ(737));
     QTest::newRow("no terminal, no --yes") << QStringList{"write", dobry.fileName(), sim} << 5 << l("standard input is not a terminal*");
     QTest::newRow("password not digits") << QStringList{"read", wynik, sim, "--password", "2846abcd"} << 2 << l("--password*");
-    QTest::newRow("unknown command")     << QStringList{"fetch", wynik} << 2 << l("fetch is not a command: read, write or show");
+    QTest::newRow("unknown command")     << QStringList{"fetch", wynik} << 2 << l("fetch is not a command: read, write, restore or show");
     // clang-format on
 }
 

@@ -1,12 +1,15 @@
 // Reading and writing the central unit from the window: the lock, the gauge and the
 // messages around the runs of the link.
+#include "lang/Komunikaty_Zapisu.h"
 #include "lang/Teksty_WJ.h"
 #include "link/MonitorUSB.h"
 #include "link/Odczyt_Zapis_Centrali.h"
+#include "model/Kopie_Ustawien.h"
 #include "ui/Unit_Main.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
@@ -82,13 +85,46 @@ void TForm_Main::D1_VORU_Zapisz_ustawienia()
 {
     D1_Blokada(true, true);
     if (m_kabel.api) {
+        m_ostatniZapis = {};
+        Pokaz_Wynik_Zapisu();
+        Przebieg_VORU p = Przebieg_Transferu();
+        p.Zapisz_Kopie = [](const Dane_Podstawowe &obraz) { return Kopie_Ustawien::Zapisz(obraz); };
         Odczyt_Zapis_Centrali run(*m_kabel.api, *m_kabel.clock);
-        const Wynik_VORU w = run.Zapisz(m_dane, Przebieg_Transferu());
-        if (w.stan == Stan_VORU::Blad_Zbierania)
-            MessageBox(WJ(777), QString(), 0x30);
+        const Wynik_VORU w = run.Zapisz(m_dane, p);
+        m_ostatniZapis = {w.ok(), w.kopia};
+        Pokaz_Wynik_Zapisu();
+        switch (w.stan) {
+        case Stan_VORU::Blad_Zbierania:
+            MessageBox(WJ(777), QString(), MB_Ostrzezenie);
+            break;
+        case Stan_VORU::Blad_Kopii:
+            MessageBox(Tekst_Kopia_Nieodczytana(), QString(), MB_Ostrzezenie);
+            break;
+        case Stan_VORU::Kopia_Niezapisana:
+            MessageBox(Tekst_Kopia_Niezapisana(w.bladKopii), QString(), MB_Ostrzezenie);
+            break;
+        case Stan_VORU::Brak_Sprawdzenia:
+            MessageBox(Tekst_Brak_Sprawdzenia(w.kopia), QString(), MB_Blad);
+            break;
+        case Stan_VORU::Niezgodny_Odczyt:
+            MessageBox(Tekst_Niezgodny_Odczyt(w.blokiRozne, w.kopia), QString(), MB_Blad);
+            break;
+        default:
+            break; // the run's own boxes have been shown; a checked write shows none
+        }
     }
     QCoreApplication::processEvents();
     D1_Blokada(false, false);
+}
+
+void TForm_Main::Pokaz_Wynik_Zapisu()
+{
+    if (!Label_Wynik_Zapisu)
+        return;
+    const QString t = m_ostatniZapis.sprawdzony ? Tekst_Zapisano_Sprawdzono(m_ostatniZapis.kopia)
+                                                : Tekst_Kopii(m_ostatniZapis.kopia);
+    Label_Wynik_Zapisu->setText(t);
+    Label_Wynik_Zapisu->setToolTip(t);
 }
 
 void TForm_Main::Action_VORU_odczytaj_ustawieniaExecute()
