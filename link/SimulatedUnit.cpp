@@ -153,7 +153,7 @@ void SimulatedUnit::handleFrame(quint8 cmd, quint8 arg, qint64 atMs)
         break;
     }
     case CmdBlockWrite:
-        if (blockSilent(arg))
+        if (blockSilent(arg) || (m_faults.headersSilentFromBlock >= 0 && arg >= m_faults.headersSilentFromBlock))
             break;
         m_state = State::BlockData;
         m_target = arg;

@@ -37,6 +37,8 @@ struct SimFaults
     int storeWrongBlock = -1;
     // Block reads and write headers of block n >= silentFromBlock go unanswered (-1: off).
     int silentFromBlock = -1;
+    // Only the write headers of block n >= headersSilentFromBlock go unanswered (-1: off).
+    int headersSilentFromBlock = -1;
     // The cable comes out just as the k-th frame starts to arrive: that frame and all
     // that follows is lost, and opens fail until plugIn() (-1: off).
     int unplugAtFrame = -1;
