@@ -63,6 +63,7 @@ private slots:
     void writeBackupAndReadBack_data();
     void writeBackupAndReadBack();
     void backupsMenuItemOpensTheBackupsFolder();
+    void lockDisablesEveryListedControl();
 };
 
 void tst_transfer_okno::scenarios_data()
@@ -379,6 +380,45 @@ void tst_transfer_okno::backupsMenuItemOpensTheBackupsFolder()
     QVERIFY(w.windowTitle().endsWith(backups.first()));
     const QString expected = Dane_Podstawowe::Para_Cyfr_Tekst(quint8(seededImage()[80]), quint8(seededImage()[81]));
     QCOMPARE(w.Zakladka().Kod_Lokalu(40), expected);
+}
+
+// Every control the lock holds, held by pointer: a renamed or dropped control fails here
+// instead of staying unlocked.
+void tst_transfer_okno::lockDisablesEveryListedControl()
+{
+    MainWindowFixture f;
+    TForm_Main &w = *f.window;
+    f.unit.setVersion(0x27);
+    f.endSplash();
+    QStringList names;
+    for (QWidget *c : w.Kontrolki_Blokady())
+        names << c->objectName();
+    names.sort();
+    const QStringList expected{
+        "Button_Odczytaj_Dane_Podstawowe", "Button_Zapisz_Dane_Podstawowe", "D1_BitBtn_Generuj_tabele_kodow",
+        "D1_BitBtn_Przygotuj_wizytowki", "D1_GroupBox_Krotki_opis", "D1_GroupBox_Modul_we_wy_1",
+        "D1_GroupBox_Modul_we_wy_2", "D1_GroupBox_Numery_dodatkowe_1", "D1_GroupBox_Numery_dodatkowe_2",
+        "D1_GroupBox_Numery_dodatkowe_3", "D1_GroupBox_Numery_dodatkowe_4", "D1_GroupBox_Parametry_centrali_1",
+        "D1_GroupBox_Wejscie_dodatkowe", "D1_StringGrid_Kody_Lokali", "D1_StringGrid_Parametry",
+        "D1_StringGrid_Ustawienia_Dzwonienia", "GroupBox_Operacje_Na_Plikach", "GroupBox_Zapisz_Odczyt_VORU",
+        "ToolBar"};
+    QCOMPARE(names, expected);
+    for (QWidget *c : w.Kontrolki_Blokady())
+        QVERIFY2(c->isEnabled(), qPrintable(c->objectName()));
+
+    int seen = 0;
+    f.messages.onMessage([&] {
+        ++seen;
+        QVERIFY(!w.Timer_USB->isActive());
+        for (QWidget *c : w.Kontrolki_Blokady())
+            QVERIFY2(!c->isEnabled(), qPrintable(c->objectName()));
+    });
+    f.messages.answerQuestions(7);
+    w.Action_VORU_zapisz_ustawienia->trigger();
+    QCOMPARE(seen, 1);
+    QVERIFY(w.Timer_USB->isActive());
+    for (QWidget *c : w.Kontrolki_Blokady())
+        QVERIFY2(c->isEnabled(), qPrintable(c->objectName()));
 }
 
 QTEST_MAIN(tst_transfer_okno)
