@@ -2,7 +2,6 @@
 // the unit, or a settings file listed, without a window. It runs the same whole-image
 // transfers as the program and speaks the language chosen in vezo.ini.
 #include "model/Jezyk_INI.h"
-#include "lang/Komunikaty_Zapisu.h"
 #include "lang/Teksty_WJ.h"
 #include "link/Kabel_USB.h"
 #include "link/LinkOptions.h"
@@ -13,6 +12,8 @@
 #include "model/Reguly_Ustawien.h"
 #include "model/SettingsTab.h"
 #include "model/Tekst_Ustawien.h"
+#include "present/LinkPresentation.h"
+#include "present/Wynik_Zapisu.h"
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -150,7 +151,7 @@ int statusPrzebiegu(const Wynik_VORU &w)
 
 bool zapytaj(const Komunikat_VORU &pytanie)
 {
-    std::fputs(pytanie.Tekst().replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toLocal8Bit().constData(), stderr);
+    std::fputs(Tekst_Komunikatu(pytanie).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toLocal8Bit().constData(), stderr);
     std::fputs(QStringLiteral(" [%1/%2] ").arg(WJ(180), WJ(179)).toLocal8Bit().constData(), stderr);
     std::fflush(stderr);
     std::string linia;
@@ -192,17 +193,6 @@ struct Polecenie
     bool kopia = true;
 };
 
-// The write's own failures after the run's boxes: the backup and the read-back.
-QString tekstZapisu(const Wynik_VORU &w)
-{
-    switch (w.stan) {
-    case Stan_VORU::Blad_Kopii: return Tekst_Kopia_Nieodczytana();
-    case Stan_VORU::Kopia_Niezapisana: return Tekst_Kopia_Niezapisana(w.bladKopii);
-    case Stan_VORU::Brak_Sprawdzenia: return Tekst_Brak_Sprawdzenia(w.kopia);
-    case Stan_VORU::Niezgodny_Odczyt: return Tekst_Niezgodny_Odczyt(w.blokiRozne, w.kopia);
-    default: return QString();
-    }
-}
 
 int przebieg(const Polecenie &p)
 {
@@ -244,7 +234,7 @@ int przebieg(const Polecenie &p)
     pr.Postep = [&](int poz, int maks) { pasek.pokaz(poz, maks); };
     pr.Pokaz_Komunikat = [&](const Komunikat_VORU &k) {
         pasek.zgas();
-        QString t = k.Tekst();
+        QString t = Tekst_Komunikatu(k);
         const QList<int> nr = k.Numery();
         if (nr == QList<int>{733} || nr == QList<int>{732}) {
             const QString s = szczegoly(*kabel);
@@ -270,8 +260,8 @@ int przebieg(const Polecenie &p)
     pasek.zgas();
     if (!w.kopia.isEmpty())
         wypisz(stdout, Tekst_Kopii(w.kopia));
-    if (const QString t = tekstZapisu(w); !t.isEmpty())
-        return blad(statusPrzebiegu(w), t);
+    if (const Komunikat_Zapisu k = Komunikat_Konca_Zapisu(w); !k.tekst.isEmpty())
+        return blad(statusPrzebiegu(w), k.tekst);
     if (w.stan == Stan_VORU::Blad_Zbierania)
         return blad(Blad_Pliku, QStringLiteral("%1: the settings cannot be gathered for writing").arg(p.plik));
     if (w.stan == Stan_VORU::Odmowa)
@@ -313,7 +303,7 @@ int main(int argc, char *argv[])
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("VEZO v2.3 on the command line.\n"
+        Tytul_Programu + QStringLiteral(" on the command line.\n"
                        "  read FILE.qor    read the unit's settings and save them in FILE.qor\n"
                        "  write FILE.qor   write the settings of FILE.qor to the unit, after saving the\n"
                        "                   unit's settings as a backup, and read them back to check\n"

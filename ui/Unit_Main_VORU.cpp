@@ -1,10 +1,11 @@
 // Reading and writing the central unit from the window: the lock, the gauge and the
 // messages around the runs of the link.
-#include "lang/Komunikaty_Zapisu.h"
 #include "lang/Teksty_WJ.h"
 #include "link/MonitorUSB.h"
 #include "link/Odczyt_Zapis_Centrali.h"
 #include "model/Kopie_Ustawien.h"
+#include "present/LinkPresentation.h"
+#include "present/Wynik_Zapisu.h"
 #include "model/Plik_Ustawien.h"
 #include "ui/Unit_Main.h"
 
@@ -36,13 +37,26 @@ void TForm_Main::D1_Blokada(bool Wlaczona, bool Klepsydra)
     }
 }
 
+namespace {
+// The box for each kind of a run's message.
+int Flagi_Komunikatu(Rodzaj_Komunikatu rodzaj)
+{
+    switch (rodzaj) {
+    case Rodzaj_Komunikatu::Blad: return Ikona_Stop;
+    case Rodzaj_Komunikatu::Pytanie: return Ikona_Uwaga | Przyciski_Tak_Nie;
+    case Rodzaj_Komunikatu::Ostrzezenie: break;
+    }
+    return Ikona_Uwaga;
+}
+} // namespace
+
 Przebieg_VORU TForm_Main::Przebieg_Transferu()
 {
     Przebieg_VORU p;
     p.Polaczenie_USB = m_monitor && m_monitor->Polaczenie_USB();
     p.Haslo_Instalatora = Edit_Haslo_Instalatora->text();
     p.Tryb_Admin = Tryb_Admin;
-    p.Przyciski = m_przyciskiRts;
+    p.Rts = m_stanRts;
     p.Zmien_RTS = [this](bool ustaw) {
         if (ustaw)
             Ustaw_RTS();
@@ -55,8 +69,10 @@ Przebieg_VORU TForm_Main::Przebieg_Transferu()
         Gauge_VORU->setValue(pozycja);
         Gauge_VORU->repaint();
     };
-    p.Pokaz_Komunikat = [this](const Komunikat_VORU &k) { MessageBox(k.Tekst(), QString(), k.flagi); };
-    p.Pytanie = [this](const Komunikat_VORU &k) { return MessageBox(k.Tekst(), QString(), k.flagi) == 6; };
+    p.Pokaz_Komunikat = [this](const Komunikat_VORU &k) { MessageBox(Tekst_Komunikatu(k), QString(), Flagi_Komunikatu(k.rodzaj)); };
+    p.Pytanie = [this](const Komunikat_VORU &k) {
+        return MessageBox(Tekst_Komunikatu(k), QString(), Flagi_Komunikatu(k.rodzaj)) == Odpowiedz_Tak;
+    };
     p.Zbierz = [this](Dane_Podstawowe &dane, int) { return m_tab.D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(dane); };
     p.Pokaz = [this](const Dane_Podstawowe &dane, int) {
         m_tab.D1_Dane_Podstawowe_z_Tablicy_do_StringGridow(dane);
@@ -88,25 +104,11 @@ void TForm_Main::D1_VORU_Zapisz_ustawienia()
         const Wynik_VORU w = run.Zapisz(m_dane, p);
         m_ostatniZapis = {w.ok(), w.kopia};
         Pokaz_Wynik_Zapisu();
-        switch (w.stan) {
-        case Stan_VORU::Blad_Zbierania:
-            MessageBox(WJ(777), QString(), MB_Ostrzezenie);
-            break;
-        case Stan_VORU::Blad_Kopii:
-            MessageBox(Tekst_Kopia_Nieodczytana(), QString(), MB_Ostrzezenie);
-            break;
-        case Stan_VORU::Kopia_Niezapisana:
-            MessageBox(Tekst_Kopia_Niezapisana(w.bladKopii), QString(), MB_Ostrzezenie);
-            break;
-        case Stan_VORU::Brak_Sprawdzenia:
-            MessageBox(Tekst_Brak_Sprawdzenia(w.kopia), QString(), MB_Blad);
-            break;
-        case Stan_VORU::Niezgodny_Odczyt:
-            MessageBox(Tekst_Niezgodny_Odczyt(w.blokiRozne, w.kopia), QString(), MB_Blad);
-            break;
-        default:
-            break; // the run's own boxes have been shown; a checked write shows none
-        }
+        if (w.stan == Stan_VORU::Blad_Zbierania)
+            MessageBox(WJ(777), QString(), Ikona_Uwaga);
+        // The run's own boxes have been shown; a checked write shows none.
+        if (const Komunikat_Zapisu k = Komunikat_Konca_Zapisu(w); !k.tekst.isEmpty())
+            MessageBox(k.tekst, QString(), Flagi_Komunikatu(k.rodzaj));
     }
     QCoreApplication::processEvents();
     D1_Blokada(false, false);
@@ -116,8 +118,7 @@ void TForm_Main::Pokaz_Wynik_Zapisu()
 {
     if (!Label_Wynik_Zapisu)
         return;
-    const QString t = m_ostatniZapis.sprawdzony ? Tekst_Zapisano_Sprawdzono(m_ostatniZapis.kopia)
-                                                : Tekst_Kopii(m_ostatniZapis.kopia);
+    const QString t = Tekst_Wyniku_Zapisu(m_ostatniZapis.sprawdzony, m_ostatniZapis.kopia);
     Label_Wynik_Zapisu->setText(t);
     Label_Wynik_Zapisu->setToolTip(t);
 }
@@ -136,20 +137,20 @@ void TForm_Main::Action_VORU_zapisz_ustawieniaExecute()
 
 void TForm_Main::Pokaz_Wynik_RTS(const Wynik_RTS &w)
 {
-    if (w.zmienPrzyciski)
-        m_przyciskiRts = w.przyciski;
+    if (w.zmiana)
+        m_stanRts = w.stan;
     for (const QString &blad : w.bledy)
-        MessageBox(blad, QString(), 0x10);
+        MessageBox(blad, QString(), Ikona_Stop);
 }
 
 void TForm_Main::Ustaw_RTS()
 {
     if (m_kabel.api)
-        Pokaz_Wynik_RTS(::Ustaw_RTS(*m_kabel.api, m_monitor && m_monitor->Polaczenie_USB(), m_przyciskiRts));
+        Pokaz_Wynik_RTS(::Ustaw_RTS(*m_kabel.api, m_monitor && m_monitor->Polaczenie_USB(), m_stanRts));
 }
 
 void TForm_Main::Kasuj_RTS()
 {
     if (m_kabel.api)
-        Pokaz_Wynik_RTS(::Kasuj_RTS(*m_kabel.api, m_monitor && m_monitor->Polaczenie_USB(), m_przyciskiRts));
+        Pokaz_Wynik_RTS(::Kasuj_RTS(*m_kabel.api, m_monitor && m_monitor->Polaczenie_USB(), m_stanRts));
 }
