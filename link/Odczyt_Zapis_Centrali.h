@@ -65,8 +65,6 @@ struct Wynik_VORU
     QString kopia;               // write: the backup of the unit's previous image (empty: none)
     QString bladKopii;           // Kopia_Niezapisana: why
     QList<int> blokiRozne;       // Niezgodny_Odczyt: the blocks the unit holds otherwise than sent
-    // Every box the run asked for, in order (the question included).
-    QList<Komunikat_VORU> komunikaty;
     // When the run changed the RTS line itself (no Zmien_RTS callback): what that did.
     std::optional<Wynik_RTS> rts;
 };
