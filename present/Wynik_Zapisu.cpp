@@ -8,7 +8,7 @@ const QString CRLF = QStringLiteral("\r\n");
 
 QString przywroc(const QString &kopia)
 {
-    return kopia.isEmpty() ? WJ(783) : WJ(782).arg(QDir::toNativeSeparators(kopia));
+    return kopia.isEmpty() ? WJ(790) : WJ(789).arg(QDir::toNativeSeparators(kopia));
 }
 
 QString bloki(const QList<int> &numery)
@@ -24,13 +24,13 @@ Komunikat_Zapisu Komunikat_Konca_Zapisu(const Wynik_VORU &w)
 {
     switch (w.stan) {
     case Stan_VORU::Blad_Kopii:
-        return {WJ(778), Rodzaj_Komunikatu::Ostrzezenie};
+        return {WJ(785), Rodzaj_Komunikatu::Ostrzezenie};
     case Stan_VORU::Kopia_Niezapisana:
-        return {WJ(779).arg(w.bladKopii), Rodzaj_Komunikatu::Ostrzezenie};
+        return {WJ(786).arg(w.bladKopii), Rodzaj_Komunikatu::Ostrzezenie};
     case Stan_VORU::Brak_Sprawdzenia:
-        return {WJ(781) + CRLF + przywroc(w.kopia), Rodzaj_Komunikatu::Blad};
+        return {WJ(788) + CRLF + przywroc(w.kopia), Rodzaj_Komunikatu::Blad};
     case Stan_VORU::Niezgodny_Odczyt:
-        return {WJ(780).arg(bloki(w.blokiRozne)) + CRLF + przywroc(w.kopia), Rodzaj_Komunikatu::Blad};
+        return {WJ(787).arg(bloki(w.blokiRozne)) + CRLF + przywroc(w.kopia), Rodzaj_Komunikatu::Blad};
     default:
         return {};
     }
@@ -38,7 +38,7 @@ Komunikat_Zapisu Komunikat_Konca_Zapisu(const Wynik_VORU &w)
 
 QString Tekst_Kopii(const QString &kopia)
 {
-    return kopia.isEmpty() ? QString() : WJ(785).arg(QDir::toNativeSeparators(kopia));
+    return kopia.isEmpty() ? QString() : WJ(792).arg(QDir::toNativeSeparators(kopia));
 }
 
 QString Tekst_Wyniku_Zapisu(bool sprawdzony, const QString &kopia)
@@ -46,5 +46,5 @@ QString Tekst_Wyniku_Zapisu(bool sprawdzony, const QString &kopia)
     const QString k = Tekst_Kopii(kopia);
     if (!sprawdzony)
         return k;
-    return k.isEmpty() ? WJ(784) : WJ(784) + QLatin1Char(' ') + k;
+    return k.isEmpty() ? WJ(791) : WJ(791) + QLatin1Char(' ') + k;
 }

@@ -337,7 +337,7 @@ void tst_transfer_okno::writeBackupAndReadBack()
     // The line follows the language.
     if (!line.isEmpty()) {
         w.Jezyk[0]->trigger();
-        QVERIFY(w.Label_Wynik_Zapisu->text().startsWith(fault.isEmpty() ? WJ(784) : WJ(785).left(5)));
+        QVERIFY(w.Label_Wynik_Zapisu->text().startsWith(fault.isEmpty() ? WJ(791) : WJ(792).left(5)));
         w.Jezyk[1]->trigger();
     }
 }

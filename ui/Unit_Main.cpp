@@ -10,6 +10,7 @@
 #include "ui/Unit_Panel_Edycji.h"
 #include "ui/Unit_Splash.h"
 #include "ui/Unit_Tabela_Kodow.h"
+#include "ui/Unit_Wizytowki.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -110,6 +111,7 @@ TForm_Main::TForm_Main(LinkBinder bindLink, QWidget *parent)
     connect(Timer_USB, &QTimer::timeout, this, &TForm_Main::Timer_USBTimer);
 
     m_formTabelaKodow = new TForm_Tabela_Kodow(this);
+    m_formWizytowki = new TForm_Wizytowki(this);
 
     Zbuduj_Menu();
     Zbuduj_Pasek_Narzedzi();
@@ -483,7 +485,7 @@ void TForm_Main::Zbuduj_Menu()
     Action_Plik_Zapisz_ustawienia = akcja("Action_Plik_Zapisz_ustawienia", 3);
     Action_Plik_Zapisz_ustawienia->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     Action_Plik_Zapisz_jako_ustawienia = akcja("Action_Plik_Zapisz_jako_ustawienia", 4);
-    Action_Plik_Kopie_zapasowe = akcja("Action_Plik_Kopie_zapasowe", 786);
+    Action_Plik_Kopie_zapasowe = akcja("Action_Plik_Kopie_zapasowe", 793);
     Action_Plik_Zamknij = akcja("Action_Plik_Zamknij", 5);
     connect(Action_Plik_Zamknij, &QAction::triggered, this, &QWidget::close);
     connect(Action_Plik_Nowe_ustawienia, &QAction::triggered, this, &TForm_Main::Action_Plik_Nowe_ustawieniaExecute);
