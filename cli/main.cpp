@@ -273,7 +273,7 @@ int przebieg(const Polecenie &p)
     if (!w.ok())
         return statusPrzebiegu(w);
     if (zapis) {
-        wypisz(stdout, WJ(784));
+        wypisz(stdout, Tekst_Wyniku_Zapisu(true, QString()));
         return Sukces;
     }
 
