@@ -380,7 +380,7 @@ int main(int argc, char *argv[])
     parser.addOption({QStringLiteral("first"),
                       QStringLiteral("cards: the first handset address of the sheet, 1 to %1.").arg(Najwyzszy_Pierwszy_Adres),
                       QStringLiteral("N")});
-    parser.addOption({QStringLiteral("address"), QStringLiteral("cards: the address printed on the sheet."), QStringLiteral("TEXT")});
+    parser.addOption({QStringLiteral("address"), QStringLiteral("cards: the address printed on the sheet, up to %1 characters.").arg(Najdluzszy_Adres), QStringLiteral("TEXT")});
     parser.addOption({QStringLiteral("codes"), QStringLiteral("cards: the code list instead of the name cards.")});
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("read, write, restore, show or cards"));
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("the settings file (.qor)"));
@@ -422,6 +422,8 @@ int main(int argc, char *argv[])
                                              .arg(Najwyzszy_Pierwszy_Adres));
         }
         k.adres = parser.value(QStringLiteral("address"));
+        if (k.adres.size() > Najdluzszy_Adres)
+            return blad(Blad_Uzycia, QStringLiteral("--address: at most %1 characters").arg(Najdluzszy_Adres));
         k.kody = parser.isSet(QStringLiteral("codes"));
         return karty(k);
     }

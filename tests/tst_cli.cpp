@@ -289,6 +289,7 @@ void tst_cli::cardsWritesTheSheetsAsPdf()
     // No --pdf, an address outside 1 to 246, an unwritable place.
     QCOMPARE(cli({QStringLiteral("cards"), f.fileName()}).status, 2);
     QCOMPARE(cli({QStringLiteral("cards"), f.fileName(), QStringLiteral("--pdf"), kody, QStringLiteral("--first"), QStringLiteral("247")}).status, 2);
+    QCOMPARE(cli({QStringLiteral("cards"), f.fileName(), QStringLiteral("--pdf"), kody, QStringLiteral("--address"), QString(41, QLatin1Char('a'))}).status, 2);
     const QString zle = plik(QStringLiteral("brak/karty.pdf"));
     w = cli({QStringLiteral("cards"), f.fileName(), QStringLiteral("--pdf"), zle});
     QCOMPARE(w.status, 3);
