@@ -28,11 +28,18 @@ struct SimFaults
     // comes (the data are stored all the same).
     int dataAckAfterBytes = 0;
     quint8 dataAckFillerByte = 0x00;
-    // The first `lateReplies` answers (-1: every one) come `lateMs` later than usual.
+    // The first `lateReplies` answers (-1: every one) from the `lateFromReply`-th on come
+    // `lateMs` later than usual.
     int lateMs = 0;
     int lateReplies = -1;
+    int lateFromReply = 1;
+    // The data of a write of block n = storeWrongBlock are acknowledged as usual but
+    // stored with every bit inverted (-1: off).
+    int storeWrongBlock = -1;
     // Block reads and write headers of block n >= silentFromBlock go unanswered (-1: off).
     int silentFromBlock = -1;
+    // Only the write headers of block n >= headersSilentFromBlock go unanswered (-1: off).
+    int headersSilentFromBlock = -1;
     // The cable comes out just as the k-th frame starts to arrive: that frame and all
     // that follows is lost, and opens fail until plugIn() (-1: off).
     int unplugAtFrame = -1;
@@ -48,7 +55,8 @@ public:
     static constexpr int ProcessingMs = 1;       // from the request's last byte to the answer
     static constexpr int FrameResetGapMs = 100;  // a half-received frame older than this is dropped
     // An acknowledged write header waits this long for its first data byte (the service
-    // page drains the line for half a second before it sends the data).
+    // page drains the line for half a second before it sends the data). Bytes that come
+    // before the acknowledgement has gone out are not data: the PC did not see it yet.
     static constexpr int DataWaitMs = 1000;
     static constexpr quint8 Ack = 0xFD;
 
@@ -129,7 +137,8 @@ public:
 private:
     enum class State { Idle, BlockData, TextData };
     void handleFrame(quint8 cmd, quint8 arg, qint64 atMs);
-    void reply(const QByteArray &bytes, qint64 requestAtMs);
+    // Queues an answer; the time it goes out.
+    qint64 reply(const QByteArray &bytes, qint64 requestAtMs);
     bool answers() const;
     bool blockSilent(int n) const;
 
@@ -146,6 +155,7 @@ private:
     QByteArray m_partial;
     qint64 m_lastByteAt = 0;
     int m_target = 0;  // block or text slot awaiting its data
+    qint64 m_dataFromMs = 0;  // the header's acknowledgement goes out then; data only after it
     int m_framesStarted = 0;
     int m_versionQueries = 0;
     int m_blockAnswers = 0;

@@ -302,7 +302,7 @@ void tst_usb_test::sends_data()
         << QStringList{u"Order: 88, Address: 64"_qs, ack, QString(), potw, ack, QString()} << QStringList() << -1;
     QTest::newRow("a character the code page lacks: nothing sent")
         << int(Tekst) << int(Brak) << QList<int>{0, 1} << u"AЖ"_qs << QByteArray() << QStringList()
-        << QStringList{WJ(785).arg(u"Ж"_qs)} << 0;
+        << QStringList{WJ(799).arg(u"Ж"_qs)} << 0;
     QTest::newRow("text to a silent unit")
         << int(Tekst) << int(Milczy) << QList<int>{0, 83} << u"X"_qs << hex("5869c2")
         << QStringList{u"Order: 88, Address: 105"_qs, u"Char:      Int.: 0 "_qs, QString()} << QStringList{brakRamki}
@@ -361,7 +361,7 @@ void tst_usb_test::sends()
     f.messages.onMessage([&] {
         if (msPierwszego < 0)
             msPierwszego = f.clock.nowMs() - t0;
-        if (f.messages.texts().last() != WJ(785).arg(u"Ж"_qs))
+        if (f.messages.texts().last() != WJ(799).arg(u"Ж"_qs))
             zablokowane = zablokowane && w.Blokada_Wlaczona && !s.D1_GroupBox_USB_Test_Ogolny->isEnabled()
                           && QApplication::overrideCursor();
     });

@@ -401,7 +401,7 @@ void TTabSheet_USB_Test::D1_Button_USB_Test_Wyslij_TekstClick()
     if (zly >= 0) {
         // The unit takes one byte a character; a character its code page lacks is not sent.
         const qsizetype dlugosc = tekst.at(zly).isHighSurrogate() ? 2 : 1;
-        m_main->MessageBox(WJ(785).arg(tekst.mid(zly, dlugosc)), QString(), Ikona_Uwaga);
+        m_main->MessageBox(WJ(799).arg(tekst.mid(zly, dlugosc)), QString(), Ikona_Uwaga);
         return;
     }
     m_main->D1_Blokada(true, true);
