@@ -21,6 +21,11 @@ int main(int argc, char **argv)
     parser.addHelpOption();
     parser.addVersionOption();
     addLinkOptions(parser);
+    const QCommandLineOption serwis(
+        QStringLiteral("service"),
+        QStringLiteral("Enables Options > Login, greyed otherwise: a service technician's password opens "
+                       "the code-table generator or, for the administrator, also the service tab."));
+    parser.addOption(serwis);
     parser.process(app);
 
     LinkOptions options;
@@ -55,6 +60,8 @@ int main(int argc, char **argv)
     });
     if (!w.startedUp())
         return 1;
+    if (parser.isSet(serwis))
+        w.Wlacz_Logowanie();
     w.show();
     w.Uruchom();
     return app.exec();

@@ -3,6 +3,7 @@
 #include "link/Kabel_USB.h"
 #include "link/LinkClock.h"
 #include "model/Dane_Podstawowe.h"
+#include "model/Poziom_Dostepu.h"
 #include <QList>
 #include <QString>
 #include <functional>
@@ -102,7 +103,7 @@ public:
     static constexpr int Pauza_Po_Zakonczeniu_ms = 10;
     static constexpr int Maks_Postepu_Odczytu = 31;
     static constexpr int Maks_Postepu_Zapisu = 32;
-    inline static const QString Prefiks_Hasla = QStringLiteral("2846");
+    inline static const QString &Prefiks_Hasla = Prefiks_Hasla_Instalatora;
 
     Odczyt_Zapis_Centrali(FtdiApi &api, LinkClock &clock);
 

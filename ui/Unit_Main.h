@@ -1,6 +1,7 @@
 #pragma once
 #include "link/Kabel_USB.h"
 #include "model/Kody_Tabeli.h"
+#include "model/Poziom_Dostepu.h"
 #include "model/SettingsTab.h"
 #include <QMainWindow>
 #include <QPointer>
@@ -30,6 +31,7 @@ class FtdiApi;
 class LinkClock;
 class MonitorUSB;
 class StatusBarUSB;
+class TForm_Admin;
 class TForm_Panel_Edycji;
 class TForm_Splash;
 class TForm_Tabela_Kodow;
@@ -97,6 +99,7 @@ public:
     void Wersja_Centrali(int odpowiedz);
     TForm_Tabela_Kodow *Form_Tabela_Kodow() const { return m_formTabelaKodow; }
     TForm_Panel_Edycji *Form_Panel_Edycji() const { return m_formPanelEdycji; }
+    TForm_Admin *Form_Admin() const { return m_formAdmin; }
 
     int Numer_Urzadzenia = 1;
     int Nr_wersji_Tablicy = 39;
@@ -104,6 +107,7 @@ public:
     bool Blokada_Wlaczona = false;
     bool Tryb_Admin = false;
     bool Tryb_Kody = false;
+    Poziom_Dostepu Poziom() const { return {Tryb_Admin, Tryb_Kody}; }
     QString Nazwa_Pliku_Ustawien;
 
     // Controls other windows and the tests reach.
@@ -184,6 +188,13 @@ public:
     void D1_ComboBox_Wartosc_we_portu_P1Change();
 
     QPushButton *D1_BitBtn_Ustawienia_Dzwonienia_Globalne = nullptr;
+    QPushButton *D1_BitBtn_Generuj_tabele_kodow = nullptr;
+
+    // The code table dialog and the login.
+    void D1_BitBtn_Generuj_tabele_kodowClick();
+    void Action_Opcje_AdminExecute();
+    // The login's menu item is greyed by design; a service technician's start enables it.
+    void Wlacz_Logowanie();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -238,6 +249,7 @@ private:
     TForm_Splash *m_formSplash = nullptr;
     TForm_Tabela_Kodow *m_formTabelaKodow = nullptr;
     TForm_Panel_Edycji *m_formPanelEdycji = nullptr;
+    TForm_Admin *m_formAdmin = nullptr;
     std::array<QComboBox *, SettingsTab::Liczba_List> m_combos{};
     std::array<bool, 3> m_fokus{}; // codes, parameters, ringing grid has the focus
     CodeTableCache m_kodyTabeli;
@@ -265,6 +277,7 @@ public:
     QAction *Action_Plik_Zapisz_jako_ustawienia = nullptr;
     QAction *Action_Plik_Zamknij = nullptr;
     QAction *Action_Opcje_Admin = nullptr;
+    QAction *ActionOpcjeAdmin1 = nullptr; // its menu item
     QAction *Action_VORU_odczytaj_ustawienia = nullptr;
     QAction *Action_VORU_zapisz_ustawienia = nullptr;
     QAction *OUSB1 = nullptr;

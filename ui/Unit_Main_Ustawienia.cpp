@@ -144,12 +144,13 @@ QWidget *TForm_Main::Zbuduj_Kody(QWidget *parent)
     auto *wizytowki = new QPushButton(w);
     wizytowki->setObjectName(QStringLiteral("D1_BitBtn_Przygotuj_wizytowki"));
     Podpisz(wizytowki, 51);
-    auto *generuj = new QPushButton(w);
-    generuj->setObjectName(QStringLiteral("D1_BitBtn_Generuj_tabele_kodow"));
-    Podpisz(generuj, 52);
-    m_formTabelaKodow->Ustaw_Przycisk_Generuj(generuj);
+    D1_BitBtn_Generuj_tabele_kodow = new QPushButton(w);
+    D1_BitBtn_Generuj_tabele_kodow->setObjectName(QStringLiteral("D1_BitBtn_Generuj_tabele_kodow"));
+    Podpisz(D1_BitBtn_Generuj_tabele_kodow, 52);
+    connect(D1_BitBtn_Generuj_tabele_kodow, &QPushButton::clicked, this,
+            [this] { D1_BitBtn_Generuj_tabele_kodowClick(); });
     przyciski->addWidget(wizytowki);
-    przyciski->addWidget(generuj);
+    przyciski->addWidget(D1_BitBtn_Generuj_tabele_kodow);
     przyciski->addStretch(1);
     g->addLayout(przyciski, 2, 0);
 
