@@ -182,7 +182,7 @@ std::optional<int> Liczba(QStringView text)
 }
 } // namespace
 
-void SettingsTab::D1_Dane_Podstawowe_z_Tablicy_do_StringGridow(const Dane_Podstawowe &d, int)
+void SettingsTab::D1_Dane_Podstawowe_z_Tablicy_do_StringGridow(const Dane_Podstawowe &d)
 {
     Ustaw_Numer_Tabeli_kodow_lokali(d.Numer_Tabeli_Kodow());
     for (int i = 1; i <= 64; ++i)
@@ -223,7 +223,7 @@ void SettingsTab::D1_Dane_Podstawowe_z_Tablicy_do_StringGridow(const Dane_Podsta
         Ustaw_Dzwonek(i, 2, flaga(d.Podzwanianie(i)));
 }
 
-bool SettingsTab::D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(Dane_Podstawowe &dane, int) const
+bool SettingsTab::D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(Dane_Podstawowe &dane) const
 {
     Dane_Podstawowe d = dane;
     d.Wyczysc_Do_Zbierania();
@@ -293,6 +293,6 @@ Dane_Podstawowe SettingsTab::Obraz_Fabryczny()
     t.Wyczysc_Ustawienia(1);
     t.Ustaw_Tabele_Kodow(QStringLiteral("0000"), Generuj_Kody_Tabeli(0));
     Dane_Podstawowe d;
-    t.D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(d, 39);
+    t.D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(d);
     return d;
 }

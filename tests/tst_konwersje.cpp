@@ -18,7 +18,7 @@ void defaults(SettingsTab &t)
 Dane_Podstawowe gathered(const SettingsTab &t)
 {
     Dane_Podstawowe d;
-    if (!t.D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(d, 39))
+    if (!t.D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(d))
         qFatal("gathering failed");
     return d;
 }
@@ -122,7 +122,7 @@ void tst_konwersje::roundTripOfAGatheredImage()
 
     SettingsTab u;
     defaults(u);
-    u.D1_Dane_Podstawowe_z_Tablicy_do_StringGridow(first, 39);
+    u.D1_Dane_Podstawowe_z_Tablicy_do_StringGridow(first);
     for (int r = 1; r <= 10; ++r)
         QCOMPARE(u.Parametr(r), rows[r - 1]);
     QCOMPARE(u.Numer_Tabeli_kodow_lokali(), QStringLiteral("4711"));
@@ -140,7 +140,7 @@ void tst_konwersje::anyImageComesBackNormalised()
     raw[233] = 0x1A; // not valid BCD
     SettingsTab t;
     defaults(t);
-    t.D1_Dane_Podstawowe_z_Tablicy_do_StringGridow(raw, 39);
+    t.D1_Dane_Podstawowe_z_Tablicy_do_StringGridow(raw);
     QCOMPARE(t.Parametr(7), QStringLiteral("none"));
     const Dane_Podstawowe back = gathered(t);
     QCOMPARE(int(back[233]), 0x7F);
@@ -159,7 +159,7 @@ void tst_konwersje::showsWithoutSelectionAndStores255()
     d[243] = 70;   // an address above 64
     SettingsTab t;
     defaults(t);
-    t.D1_Dane_Podstawowe_z_Tablicy_do_StringGridow(d, 39);
+    t.D1_Dane_Podstawowe_z_Tablicy_do_StringGridow(d);
     QCOMPARE(t.ItemIndex(SettingsTab::Numer_dodatkowy(1)), -1);
     QCOMPARE(t.ItemIndex(SettingsTab::Adres_dodatkowy(1)), -1);
     const Dane_Podstawowe back = gathered(t);
@@ -175,7 +175,7 @@ void tst_konwersje::bytes521To528AreKept()
     Dane_Podstawowe d;
     for (int i = 257; i <= 528; ++i)
         d[i] = quint8(i);
-    QVERIFY(t.D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(d, 39));
+    QVERIFY(t.D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(d));
     QCOMPARE(int(d[520]), 0);
     for (int i = 521; i <= 528; ++i)
         QCOMPARE(int(d[i]), i & 0xFF);
@@ -207,7 +207,7 @@ void tst_konwersje::cellThatIsNotANumberFailsAndKeepsTheImage()
     d[1] = 42;
     d[100] = 42;
     const Dane_Podstawowe before = d;
-    QVERIFY(!t.D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(d, 39));
+    QVERIFY(!t.D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(d));
     QVERIFY(d == before);
 }
 

@@ -2,7 +2,7 @@
 #include "lang/Teksty_WJ.h"
 #include "model/Poziom_Dostepu.h"
 #include "ui/Okno_Dialogu.h"
-#include "ui/Unit_Main.h"
+#include "ui/MainWindowAccess.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -34,7 +34,7 @@ void TForm_Admin::setModalRunner(ModalRunner runner)
     g_runner = std::move(runner);
 }
 
-TForm_Admin::TForm_Admin(TForm_Main *main) : QDialog(main, Flagi_Dialogu()), m_main(main)
+TForm_Admin::TForm_Admin(MainWindowAccess *main) : QDialog(main->Okno(), Flagi_Dialogu()), m_main(main)
 {
     setObjectName(QStringLiteral("Form_Admin"));
     setModal(true);
@@ -84,7 +84,7 @@ int TForm_Admin::Pokaz_Modalnie()
     // Measured with the texts it will show, then centred at that size.
     FormShow();
     Ustal_Rozmiar(*this);
-    Wysrodkuj_Nad(*this, m_main);
+    Wysrodkuj_Nad(*this, m_main->Okno());
     return ::Pokaz_Modalnie(*this, g_runner ? std::function<void()>([this] { g_runner(*this); })
                                             : std::function<void()>());
 }
@@ -95,7 +95,7 @@ void TForm_Admin::showEvent(QShowEvent *event)
     if (!event->spontaneous()) {
         FormShow();
         // Once more now that the frame is known.
-        Wysrodkuj_Nad(*this, m_main);
+        Wysrodkuj_Nad(*this, m_main->Okno());
         Edit_Haslo_Administratora->setFocus(Qt::OtherFocusReason);
     }
 }
@@ -111,13 +111,10 @@ void TForm_Admin::FormShow()
 void TForm_Admin::BitBtn_ZalogujClick()
 {
     const QString p = Edit_Haslo_Administratora->text();
-    const Poziom_Dostepu poziom = Poziom_z_Hasla(p);
-    m_main->Tryb_Admin = poziom.Tryb_Admin;
-    m_main->Tryb_Kody = poziom.Tryb_Kody;
     if (!Haslo_Poprawne(p))
         m_main->MessageBox(WJ(480), QString(), 0x10);
-    // The window follows the new level at once; nothing on the tabs is cleared.
-    m_main->Wybor_Urzadzenia(m_main->Numer_Urzadzenia, false);
+    // Every attempt replaces the level, a wrong one with the ordinary level.
+    m_main->Ustaw_Poziom_Dostepu(Poziom_z_Hasla(p));
     Edit_Haslo_Administratora->clear();
     accept();
 }

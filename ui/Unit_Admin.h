@@ -5,7 +5,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class TForm_Main;
+class MainWindowAccess;
 
 // The login: one password raises or lowers the access level for the run. Created once
 // at start-up; closing it hides it, and a cancelled dialog keeps the typed text.
@@ -13,7 +13,7 @@ class TForm_Admin : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TForm_Admin(TForm_Main *main);
+    explicit TForm_Admin(MainWindowAccess *main);
 
     // Replaces the modal loop: the dialog is shown (not modally) and the runner acts on
     // it; whatever is still open afterwards is cancelled.
@@ -36,5 +36,5 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    TForm_Main *m_main;
+    MainWindowAccess *m_main;
 };

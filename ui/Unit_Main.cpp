@@ -1,5 +1,5 @@
 #include "ui/Unit_Main.h"
-#include "lang/Jezyk_INI.h"
+#include "model/Jezyk_INI.h"
 #include "lang/Teksty_WJ.h"
 #include "link/MonitorUSB.h"
 #include "ui/StatusBarUSB.h"
@@ -314,7 +314,6 @@ void TForm_Main::Wybor_Urzadzenia(int numerUrzadzenia, bool Wyczysc_zawartosc)
         // What the access level offers: the generator button and the service tab.
         ostatnia = Ostatnia_Widoczna_Zakladka(Poziom());
         D1_BitBtn_Generuj_tabele_kodow->setVisible(Widac_Generator_Kodow(Poziom()));
-        Nr_wersji_Tablicy = 39;
         if (Wyczysc_zawartosc) {
             D1_Nanies_Opisy_StringGridow();
             D1_Wyczysc_Zakladki(true, true, true, false);
@@ -362,15 +361,35 @@ void TForm_Main::D1_Wyczysc_Zakladki(bool Zak_1, bool, bool, bool)
     D1_Ustawienia_labeli_opisu_funkcji_modulow_we_wy();
 }
 
-void TForm_Main::D1_Dane_Podstawowe_z_Tablicy_do_StringGridow(int Nr_wersji_Tablicy)
+void TForm_Main::D1_Dane_Podstawowe_z_Tablicy_do_StringGridow()
 {
-    m_tab.D1_Dane_Podstawowe_z_Tablicy_do_StringGridow(m_dane, Nr_wersji_Tablicy);
+    m_tab.D1_Dane_Podstawowe_z_Tablicy_do_StringGridow(m_dane);
     D1_Ustawienia_labeli_opisu_funkcji_modulow_we_wy();
 }
 
-bool TForm_Main::D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(int Nr_wersji_Tablicy)
+bool TForm_Main::D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy()
 {
-    return m_tab.D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(m_dane, Nr_wersji_Tablicy);
+    return m_tab.D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(m_dane);
+}
+
+QModelIndex TForm_Main::Komorka_Kodow() const
+{
+    return D1_StringGrid_Kody_Lokali->currentIndex();
+}
+
+QModelIndex TForm_Main::Komorka_Parametrow() const
+{
+    return D1_StringGrid_Parametry->currentIndex();
+}
+
+QString TForm_Main::Numer_Lokalu_Kody() const
+{
+    return D1_Label_Numer_Lokalu_Kody->text();
+}
+
+QString TForm_Main::Numer_Lokalu_Dzwonki() const
+{
+    return D1_Label_Numer_Lokalu_Dzwonki->text();
 }
 
 void TForm_Main::D1_Ustawienia_labeli_opisu_funkcji_modulow_we_wy()
@@ -684,6 +703,13 @@ void TForm_Main::Przygotuj_Dzwonki_Pojedynczo()
 void TForm_Main::Action_Opcje_AdminExecute()
 {
     m_formAdmin->Pokaz_Modalnie();
+}
+
+void TForm_Main::Ustaw_Poziom_Dostepu(const Poziom_Dostepu &poziom)
+{
+    Tryb_Admin = poziom.Tryb_Admin;
+    Tryb_Kody = poziom.Tryb_Kody;
+    Wybor_Urzadzenia(Numer_Urzadzenia, false);
 }
 
 void TForm_Main::Wlacz_Logowanie()

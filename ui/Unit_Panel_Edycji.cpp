@@ -1,6 +1,7 @@
 #include "ui/Unit_Panel_Edycji.h"
 #include "lang/Teksty_WJ.h"
-#include "ui/Unit_Main.h"
+#include "model/SettingsTab.h"
+#include "ui/MainWindowAccess.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -87,8 +88,8 @@ void TForm_Panel_Edycji::setModalRunner(ModalRunner runner)
     g_runner = std::move(runner);
 }
 
-TForm_Panel_Edycji::TForm_Panel_Edycji(TForm_Main *main)
-    : QDialog(main, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+TForm_Panel_Edycji::TForm_Panel_Edycji(MainWindowAccess *main)
+    : QDialog(main->Okno(), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                         | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       m_main(main)
 {
@@ -396,7 +397,7 @@ void TForm_Panel_Edycji::Dopasuj_Rozmiar()
     if (minimumSize() != rozmiar || maximumSize() != rozmiar)
         setFixedSize(rozmiar);
     QRect ramka = frameGeometry();
-    ramka.moveCenter(m_main->frameGeometry().center());
+    ramka.moveCenter(m_main->Okno()->frameGeometry().center());
     move(ramka.topLeft());
 }
 
@@ -489,7 +490,7 @@ bool TForm_Panel_Edycji::eventFilter(QObject *watched, QEvent *event)
 
 bool TForm_Panel_Edycji::Wczytaj_Strone_Kodu()
 {
-    const QString wybrany = m_main->D1_Label_Numer_Lokalu_Kody->text();
+    const QString wybrany = m_main->Numer_Lokalu_Kody();
     if (wybrany == WJ(57))
         return false;
     bool ok = false;
@@ -507,12 +508,12 @@ void TForm_Panel_Edycji::D1_Button_Zatwierdz_zmiane_ustawien_kodu_lokaluClick()
     D1_Edit_Ustawienia_Kodow_kod_lokalu->setText(kod);
     // The current cell is the apartment that was double-clicked; a fixed cell or one
     // of the cells without an apartment never takes a code.
-    const QModelIndex komorka = m_main->D1_StringGrid_Kody_Lokali->currentIndex();
+    const QModelIndex komorka = m_main->Komorka_Kodow();
     const int n = SettingsTab::Lokal_Komorki_Kodu(komorka.column(), komorka.row());
     if (komorka.isValid() && komorka.row() >= 1 && komorka.column() >= 1 && n >= 1 && n <= 64)
         m_main->Zakladka().D1_StringGrid_Kody_Lokali.setCell(komorka.column(), komorka.row(), kod);
     accept();
-    m_main->D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(m_main->Nr_wersji_Tablicy);
+    m_main->D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy();
 }
 
 void TForm_Panel_Edycji::D1_Button_Anuluj_zmiane_ustawien_kodu_lokaluClick()
@@ -557,7 +558,7 @@ void TForm_Panel_Edycji::Wczytaj_Strone_Parametrow()
 
 void TForm_Panel_Edycji::Pokaz_Strone_Parametrow()
 {
-    const QModelIndex biezaca = m_main->D1_StringGrid_Parametry->currentIndex();
+    const QModelIndex biezaca = m_main->Komorka_Parametrow();
     QWidget *fokus = nullptr;
     switch (biezaca.isValid() ? biezaca.row() : -1) {
     case 1: fokus = D1_ComboBox_Parametry_Zakres_Od; break;
@@ -703,7 +704,7 @@ void TForm_Panel_Edycji::D1_Button_Zatwierdz_zmiane_ParametrowClick()
     accept();
     // The description lines quote the lock time.
     m_main->D1_Ustawienia_labeli_opisu_funkcji_modulow_we_wy();
-    m_main->D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(m_main->Nr_wersji_Tablicy);
+    m_main->D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy();
 }
 
 void TForm_Panel_Edycji::D1_Button_Anuluj_zmiane_ParametrowClick()
@@ -803,7 +804,7 @@ void TForm_Panel_Edycji::D1_Button_Zatwierdz_zmiane_ustawien_dzwonkowClick()
                            D1_ComboBox_Ustawienia_Dzwonkow_Podzwanianie->currentIndex()};
     if (!D1_Label_Ustawienia_Dzwonkow_Nr_Lokalu->text().isEmpty()) {
         // The apartment is the one selected in the ringing grid, as the double-click read it.
-        const int n = m_main->D1_Label_Numer_Lokalu_Dzwonki->text().toInt();
+        const int n = m_main->Numer_Lokalu_Dzwonki().toInt();
         if (n >= 1 && n <= 64) {
             for (int a = 0; a < 3; ++a)
                 tab.Ustaw_Dzwonek(n, a, Komorka_Dzwonka(pozycje[a]));

@@ -6,7 +6,7 @@
 #include "ui/Okno_Dialogu.h"
 #include "ui/Rysowanie_Kodow.h"
 #include "ui/SiatkaDelegate.h"
-#include "ui/Unit_Main.h"
+#include "ui/MainWindowAccess.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -38,8 +38,8 @@ void TForm_Tabela_Kodow::setModalRunner(ModalRunner runner)
     g_runner = std::move(runner);
 }
 
-TForm_Tabela_Kodow::TForm_Tabela_Kodow(TForm_Main *main)
-    : QDialog(main, Flagi_Dialogu()), m_main(main),
+TForm_Tabela_Kodow::TForm_Tabela_Kodow(MainWindowAccess *main)
+    : QDialog(main->Okno(), Flagi_Dialogu()), m_main(main),
       m_siatka(SettingsTab::Kody_Kolumny, SettingsTab::Kody_Wiersze)
 {
     setObjectName(QStringLiteral("Form_Tabela_Kodow"));
@@ -140,23 +140,6 @@ TForm_Tabela_Kodow::TForm_Tabela_Kodow(TForm_Main *main)
     uklad->addLayout(przyciski);
 }
 
-// --- what the dialog takes from the main window
-SettingsTab &TForm_Tabela_Kodow::Zakladka() const
-{
-    return m_main->Zakladka();
-}
-
-int TForm_Tabela_Kodow::Komunikat(const QString &tekst, int flagi) const
-{
-    return m_main->MessageBox(tekst, QString(), flagi);
-}
-
-void TForm_Tabela_Kodow::Zbierz_do_Obrazu() const
-{
-    m_main->D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(m_main->Nr_wersji_Tablicy);
-}
-// ---
-
 void TForm_Tabela_Kodow::SetCodeTable(int Value)
 {
     m_kody = Generuj_Kody_Tabeli(Value);
@@ -165,7 +148,7 @@ void TForm_Tabela_Kodow::SetCodeTable(int Value)
 void TForm_Tabela_Kodow::D1_odswierz_tabele_kodow()
 {
     SetCodeTable(0);
-    Zakladka().Ustaw_Tabele_Kodow(Numer_Tabeli_Tekst(0), m_kody);
+    m_main->Zakladka().Ustaw_Tabele_Kodow(Numer_Tabeli_Tekst(0), m_kody);
 }
 
 int TForm_Tabela_Kodow::Wybrany_Numer() const
@@ -175,17 +158,17 @@ int TForm_Tabela_Kodow::Wybrany_Numer() const
 
 int TForm_Tabela_Kodow::Otworz()
 {
-    const StringGrid &glowna = Zakladka().D1_StringGrid_Kody_Lokali;
+    const StringGrid &glowna = m_main->Zakladka().D1_StringGrid_Kody_Lokali;
     for (int r = 0; r < m_siatka.RowCount(); ++r)
         for (int c = 0; c < m_siatka.ColCount(); ++c)
             m_siatka.setCell(c, r, glowna.Cells(c, r));
-    D1_ComboBox_Nr_Tabeli_Kodow->setCurrentIndex(Zakladka().Numer_Tabeli_kodow_lokali().toInt());
+    D1_ComboBox_Nr_Tabeli_Kodow->setCurrentIndex(m_main->Zakladka().Numer_Tabeli_kodow_lokali().toInt());
     m_wpisane.clear();
 
     // Measured with the texts it will show, then centred at that size.
     Ustaw_Teksty();
     Ustal_Rozmiar(*this);
-    Wysrodkuj_Nad(*this, m_main);
+    Wysrodkuj_Nad(*this, m_main->Okno());
     return Pokaz_Modalnie(*this, g_runner ? std::function<void()>([this] { g_runner(*this); })
                                           : std::function<void()>());
 }
@@ -196,7 +179,7 @@ void TForm_Tabela_Kodow::showEvent(QShowEvent *event)
     if (!event->spontaneous()) {
         FormShow();
         // Once more now that the frame is known.
-        Wysrodkuj_Nad(*this, m_main);
+        Wysrodkuj_Nad(*this, m_main->Okno());
     }
 }
 
@@ -244,18 +227,18 @@ void TForm_Tabela_Kodow::D1_Button_Generuj_tabele_kodowClick()
 void TForm_Tabela_Kodow::D1_Button_Zatwierdz_zmiane_ParametrowClick()
 {
     if (!m_czyWygenerowano) {
-        Komunikat(WJ(461), 0x30);
+        m_main->MessageBox(WJ(461), QString(), 0x30);
         return;
     }
-    if (Komunikat(WJ(460), 0x24) != 6)
+    if (m_main->MessageBox(WJ(460), QString(), 0x24) != 6)
         return;
     QStringList kody;
     for (int n = 1; n <= 64; ++n)
         kody << m_siatka.Cells(SettingsTab::Kolumna_Kodu(n), SettingsTab::Wiersz_Lokalu(n));
-    Zakladka().Ustaw_Tabele_Kodow(Numer_Tabeli_Tekst(m_nrWygenerowanej), kody);
+    m_main->Zakladka().Ustaw_Tabele_Kodow(Numer_Tabeli_Tekst(m_nrWygenerowanej), kody);
     m_czyWygenerowano = false;
     accept();
-    Zbierz_do_Obrazu();
+    m_main->D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy();
 }
 
 void TForm_Tabela_Kodow::D1_Button_Anuluj_zmiane_ParametrowClick()

@@ -12,7 +12,7 @@ class QPainter;
 class QPushButton;
 class QTableView;
 class SettingsTab;
-class TForm_Main;
+class MainWindowAccess;
 
 // The code table dialog: shows the main window's apartment codes, generates the codes
 // of a chosen code-table number and, confirmed, puts them and the number into the main
@@ -21,7 +21,7 @@ class TForm_Tabela_Kodow : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TForm_Tabela_Kodow(TForm_Main *main);
+    explicit TForm_Tabela_Kodow(MainWindowAccess *main);
 
     // Replaces the modal loop: the dialog is shown (not modally) and the runner acts on
     // it; whatever is still open afterwards is cancelled.
@@ -72,12 +72,7 @@ private:
     // A digit typed into the closed list: digits typed in a row make the number.
     void Wpisz_Cyfre(QChar cyfra);
 
-    // What the dialog takes from the main window.
-    SettingsTab &Zakladka() const;
-    int Komunikat(const QString &tekst, int flagi) const;
-    void Zbierz_do_Obrazu() const;
-
-    TForm_Main *m_main;
+    MainWindowAccess *m_main;
     StringGrid m_siatka;
     QStringList m_kody;
     bool m_czyWygenerowano = false;
