@@ -7,6 +7,7 @@
 #include "link/LinkOptions.h"
 #include "link/Odczyt_Zapis_Centrali.h"
 #include "link/SerialFtdi.h"
+#include "model/Kody_Tabeli.h"
 #include "model/Plik_Ustawien.h"
 #include "model/SettingsTab.h"
 #include "model/Tekst_Ustawien.h"
@@ -271,6 +272,53 @@ int pokaz(const QString &sciezka)
     return Sukces;
 }
 
+// A code table number as typed: one to four digits, 0 to 9999.
+bool numerTabeli(const QString &tekst, int *numer)
+{
+    const bool cyfry = !tekst.isEmpty() && tekst.size() <= 4
+                       && std::all_of(tekst.begin(), tekst.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+    if (cyfry)
+        *numer = tekst.toInt();
+    return cyfry;
+}
+
+// codes N: table N's codes of apartments 1 to 64, laid out as the codes grid.
+int kody(const QStringList &args)
+{
+    int numer = 0;
+    if (args.size() != 1)
+        return blad(Blad_Uzycia, QStringLiteral("codes takes one code table number"));
+    if (!numerTabeli(args[0], &numer))
+        return blad(Blad_Uzycia, QStringLiteral("%1 is not a code table number 0 to 9999").arg(args[0]));
+    SettingsTab tab;
+    tab.Ustaw_Tabele_Kodow(Numer_Tabeli_Tekst(numer), Generuj_Kody_Tabeli(numer));
+    wypisz(stdout, QStringLiteral("%1: %2").arg(WJ(55).trimmed(), tab.Numer_Tabeli_kodow_lokali()));
+    for (const QString &linia : Tekst_Kodow_Lokali(tab))
+        wypisz(stdout, linia);
+    return Sukces;
+}
+
+// set-table FILE.qor N: table N's codes and number into the file, gathered as the code
+// table dialog's accept gathers them; the file is replaced only once complete.
+int ustawTabele(const QStringList &args)
+{
+    int numer = 0;
+    if (args.size() != 2)
+        return blad(Blad_Uzycia, QStringLiteral("set-table takes one settings file and one code table number"));
+    if (!numerTabeli(args[1], &numer))
+        return blad(Blad_Uzycia, QStringLiteral("%1 is not a code table number 0 to 9999").arg(args[1]));
+    Plik_Ustawien::Wynik_Odczytu plik;
+    SettingsTab tab;
+    if (const int s = otworzPlik(args[0], plik, tab); s != Sukces)
+        return s;
+    tab.Ustaw_Tabele_Kodow(Numer_Tabeli_Tekst(numer), Generuj_Kody_Tabeli(numer));
+    Dane_Podstawowe dane = plik.dane;
+    if (!tab.D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(dane))
+        return blad(Blad_Pliku, QStringLiteral("%1: the settings cannot be gathered for saving").arg(args[0]));
+    const Plik_Ustawien::Wynik_Zapisu z = Plik_Ustawien::Zapisz(args[0], dane, plik.opis);
+    return z.ok ? Sukces : blad(Blad_Pliku, z.komunikat);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -286,7 +334,10 @@ int main(int argc, char *argv[])
         QStringLiteral("VEZO v2.3 on the command line.\n"
                        "  read FILE.qor    read the unit's settings and save them in FILE.qor\n"
                        "  write FILE.qor   write the settings of FILE.qor to the unit\n"
-                       "  show FILE.qor    list every setting of FILE.qor\n\n")
+                       "  show FILE.qor    list every setting of FILE.qor\n"
+                       "  codes N          list the apartment codes of code table N (0 to 9999)\n"
+                       "  set-table FILE.qor N\n"
+                       "                   put the codes and the number of code table N into FILE.qor\n\n")
         + QLatin1String(Opis_Statusow));
     parser.addHelpOption();
     parser.addVersionOption();
@@ -295,7 +346,7 @@ int main(int argc, char *argv[])
                       QStringLiteral("Installer password: \"2846\" and the unit's four digits (default %1).").arg(Haslo_Domyslne),
                       QStringLiteral("DIGITS"), Haslo_Domyslne});
     parser.addOption({QStringLiteral("yes"), QStringLiteral("write: overwrite the unit's settings without asking.")});
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("read, write or show"));
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("read, write, show, codes or set-table"));
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("the settings file (.qor)"));
 
     if (!parser.parse(app.arguments()))
@@ -308,9 +359,13 @@ int main(int argc, char *argv[])
     const QStringList args = parser.positionalArguments();
     const QStringList polecenia{QStringLiteral("read"), QStringLiteral("write"), QStringLiteral("show")};
     if (args.isEmpty())
-        return blad(Blad_Uzycia, QStringLiteral("no command given: read, write or show (see --help)"));
+        return blad(Blad_Uzycia, QStringLiteral("no command given: read, write, show, codes or set-table (see --help)"));
+    if (args[0] == QLatin1String("codes"))
+        return kody(args.mid(1));
+    if (args[0] == QLatin1String("set-table"))
+        return ustawTabele(args.mid(1));
     if (!polecenia.contains(args[0]))
-        return blad(Blad_Uzycia, QStringLiteral("%1 is not a command: read, write or show").arg(args[0]));
+        return blad(Blad_Uzycia, QStringLiteral("%1 is not a command: read, write, show, codes or set-table").arg(args[0]));
     if (args.size() != 2)
         return blad(Blad_Uzycia, QStringLiteral("%1 takes one settings file").arg(args[0]));
 
