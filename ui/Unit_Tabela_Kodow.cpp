@@ -4,7 +4,7 @@
 #include "model/SettingsTab.h"
 #include "ui/NumberListModel.h"
 #include "ui/Okno_Dialogu.h"
-#include "ui/Rysowanie_Kodow.h"
+#include "ui/Rysowanie_Siatek.h"
 #include "ui/SiatkaDelegate.h"
 #include "ui/MainWindowAccess.h"
 
@@ -25,12 +25,8 @@
 namespace {
 TForm_Tabela_Kodow::ModalRunner g_runner;
 
-constexpr int Szerokosc_Kolumny_0 = 26;
-constexpr int Szerokosc_Kolumny = 36;
-constexpr int Wysokosc_Wiersza = 17;
 constexpr int Widoczne_Pozycje_Listy = 10;
 constexpr int Cyfry_Numeru = 4;
-const QColor Kremowy(0xFF, 0xFB, 0xF0);
 } // namespace
 
 void TForm_Tabela_Kodow::setModalRunner(ModalRunner runner)
@@ -52,30 +48,13 @@ TForm_Tabela_Kodow::TForm_Tabela_Kodow(MainWindowAccess *main)
     pogrubiona.setBold(true);
     Label231->setFont(pogrubiona);
 
-    auto *v = new QTableView(this);
+    // Read-only, never focused, no selected cell: it only shows.
+    auto *v = Zbuduj_Siatke(&m_siatka, "D1_StringGrid_Kody_Lokali", Szerokosc_Kolumny_Opisu_Kodow,
+                            Szerokosc_Kolumny_Kodow, this);
     D1_StringGrid_Kody_Lokali = v;
-    v->setObjectName(QStringLiteral("D1_StringGrid_Kody_Lokali"));
     v->setAccessibleName(QStringLiteral("D1_StringGrid_Kody_Lokali"));
-    v->setModel(&m_siatka);
-    v->horizontalHeader()->hide();
-    v->verticalHeader()->hide();
-    v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    v->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
     v->setSelectionMode(QAbstractItemView::NoSelection);
     v->setFocusPolicy(Qt::NoFocus);
-    QFont f7 = v->font();
-    f7.setPointSize(7);
-    v->setFont(f7);
-    int szerokosc = 0;
-    for (int c = 0; c < m_siatka.ColCount(); ++c) {
-        const int w = c == 0 ? Szerokosc_Kolumny_0 : Szerokosc_Kolumny;
-        v->setColumnWidth(c, w);
-        szerokosc += w;
-    }
-    for (int r = 0; r < m_siatka.RowCount(); ++r)
-        v->setRowHeight(r, Wysokosc_Wiersza);
-    v->setFixedSize(szerokosc + 2 * v->frameWidth(), m_siatka.RowCount() * Wysokosc_Wiersza + 2 * v->frameWidth());
     v->setItemDelegate(new SiatkaDelegate(
         [this](QPainter *p, int c, int r, const QRect &rect) { D1_StringGrid_Kody_LokaliDrawCell(p, c, r, rect); },
         v));
@@ -94,8 +73,8 @@ TForm_Tabela_Kodow::TForm_Tabela_Kodow(MainWindowAccess *main)
     D1_ComboBox_Nr_Tabeli_Kodow->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     D1_ComboBox_Nr_Tabeli_Kodow->setMinimumContentsLength(Cyfry_Numeru + 2);
     QPalette pal = D1_ComboBox_Nr_Tabeli_Kodow->palette();
-    pal.setColor(QPalette::Base, Kremowy);
-    pal.setColor(QPalette::Button, Kremowy);
+    pal.setColor(QPalette::Base, Kolor_Kremowy);
+    pal.setColor(QPalette::Button, Kolor_Kremowy);
     D1_ComboBox_Nr_Tabeli_Kodow->setPalette(pal);
     D1_ComboBox_Nr_Tabeli_Kodow->setCurrentIndex(0);
     D1_ComboBox_Nr_Tabeli_Kodow->installEventFilter(this);
