@@ -18,3 +18,11 @@ void Wysrodkuj_Nad(QWidget &okno, const QWidget *glowne);
 // shown without a modal loop and the runner acts on it; whatever is still open then is
 // cancelled.
 int Pokaz_Modalnie(QDialog &okno, const std::function<void()> &runner);
+
+// The same for a dialog class whose test runner takes the dialog itself.
+template <class Dialog>
+int Pokaz_Modalnie(Dialog &okno, const std::function<void(Dialog &)> &runner)
+{
+    return Pokaz_Modalnie(static_cast<QDialog &>(okno),
+                          runner ? std::function<void()>([&] { runner(okno); }) : std::function<void()>());
+}

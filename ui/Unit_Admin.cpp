@@ -85,8 +85,7 @@ int TForm_Admin::Pokaz_Modalnie()
     FormShow();
     Ustal_Rozmiar(*this);
     Wysrodkuj_Nad(*this, m_main->Okno());
-    return ::Pokaz_Modalnie(*this, g_runner ? std::function<void()>([this] { g_runner(*this); })
-                                            : std::function<void()>());
+    return ::Pokaz_Modalnie(*this, g_runner);
 }
 
 void TForm_Admin::showEvent(QShowEvent *event)

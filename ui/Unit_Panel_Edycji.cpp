@@ -401,8 +401,7 @@ void TForm_Panel_Edycji::Dopasuj_Rozmiar()
 
 int TForm_Panel_Edycji::Pokaz_Modalnie()
 {
-    return ::Pokaz_Modalnie(*this, g_runner ? std::function<void()>([this] { g_runner(*this); })
-                                            : std::function<void()>());
+    return ::Pokaz_Modalnie(*this, g_runner);
 }
 
 void TForm_Panel_Edycji::showEvent(QShowEvent *event)

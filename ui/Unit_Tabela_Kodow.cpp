@@ -148,8 +148,7 @@ int TForm_Tabela_Kodow::Otworz()
     Ustaw_Teksty();
     Ustal_Rozmiar(*this);
     Wysrodkuj_Nad(*this, m_main->Okno());
-    return Pokaz_Modalnie(*this, g_runner ? std::function<void()>([this] { g_runner(*this); })
-                                          : std::function<void()>());
+    return Pokaz_Modalnie(*this, g_runner);
 }
 
 void TForm_Tabela_Kodow::showEvent(QShowEvent *event)
