@@ -1,4 +1,5 @@
 #include "model/Poziom_Dostepu.h"
+#include "model/Reguly_Ustawien.h"
 
 namespace {
 // The first gives the administrator level, the other two the code-table level. The

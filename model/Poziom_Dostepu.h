@@ -5,9 +5,6 @@
 // Tryb_Kody; the main window decides from the flags what it offers. The level lasts
 // for the run and is never stored.
 
-// The master prefix of the installer password, also the third login password.
-inline const QString Prefiks_Hasla_Instalatora = QStringLiteral("2846");
-
 // The password field takes at most this many characters.
 constexpr int Najdluzsze_Haslo_Administratora = 12;
 
