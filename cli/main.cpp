@@ -12,6 +12,7 @@
 #include "model/Reguly_Ustawien.h"
 #include "model/SettingsTab.h"
 #include "model/Tekst_Ustawien.h"
+#include "present/LinkPresentation.h"
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -147,7 +148,7 @@ int statusPrzebiegu(const Wynik_VORU &w)
 
 bool zapytaj(const Komunikat_VORU &pytanie)
 {
-    std::fputs(pytanie.Tekst().replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toLocal8Bit().constData(), stderr);
+    std::fputs(Tekst_Komunikatu(pytanie).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toLocal8Bit().constData(), stderr);
     std::fputs(QStringLiteral(" [%1/%2] ").arg(WJ(180), WJ(179)).toLocal8Bit().constData(), stderr);
     std::fflush(stderr);
     std::string linia;
@@ -225,7 +226,7 @@ int przebieg(const Polecenie &p)
     pr.Postep = [&](int poz, int maks) { pasek.pokaz(poz, maks); };
     pr.Pokaz_Komunikat = [&](const Komunikat_VORU &k) {
         pasek.zgas();
-        QString t = k.Tekst();
+        QString t = Tekst_Komunikatu(k);
         const QList<int> nr = k.Numery();
         if (nr == QList<int>{733} || nr == QList<int>{732}) {
             const QString s = szczegoly(*kabel);
@@ -332,7 +333,7 @@ int main(int argc, char *argv[])
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("VEZO v2.3 on the command line.\n"
+        Tytul_Programu + QStringLiteral(" on the command line.\n"
                        "  read FILE.qor    read the unit's settings and save them in FILE.qor\n"
                        "  write FILE.qor   write the settings of FILE.qor to the unit\n"
                        "  show FILE.qor    list every setting of FILE.qor\n"
