@@ -2,6 +2,7 @@
 #include "lang/Teksty_WJ.h"
 #include "ui/Rysowanie_Siatek.h"
 #include "ui/Unit_Main.h"
+#include "ui/Unit_Wizytowki.h"
 #include "ui/Unit_Tabela_Kodow.h"
 
 #include <QComboBox>
@@ -115,6 +116,7 @@ QWidget *TForm_Main::Zbuduj_Kody(QWidget *parent)
     wizytowki->setObjectName(QStringLiteral("D1_BitBtn_Przygotuj_wizytowki"));
     Blokowana(wizytowki);
     Podpisz(wizytowki, 51);
+    connect(wizytowki, &QPushButton::clicked, this, &TForm_Main::D1_BitBtn_Przygotuj_wizytowkiClick);
     D1_BitBtn_Generuj_tabele_kodow = new QPushButton(w);
     D1_BitBtn_Generuj_tabele_kodow->setObjectName(QStringLiteral("D1_BitBtn_Generuj_tabele_kodow"));
     Blokowana(D1_BitBtn_Generuj_tabele_kodow);
@@ -304,4 +306,9 @@ QWidget *TForm_Main::Zbuduj_Dolny_Rzad(QWidget *parent)
         porty->addWidget(grupa, 1);
     }
     return w;
+}
+
+void TForm_Main::D1_BitBtn_Przygotuj_wizytowkiClick()
+{
+    m_formWizytowki->Pokaz_Modalnie();
 }
