@@ -1,5 +1,6 @@
 #include "ui/Unit_Zmiana_nazwy.h"
 #include "lang/Teksty_WJ.h"
+#include "ui/Okno_Dialogu.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -18,8 +19,7 @@ void TForm_Zmiana_Nazwy_Przycisku::setModalRunner(ModalRunner runner)
 }
 
 TForm_Zmiana_Nazwy_Przycisku::TForm_Zmiana_Nazwy_Przycisku(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
+    : QDialog(parent, Flagi_Dialogu())
 {
     setObjectName(QStringLiteral("Form_Zmiana_Nazwy_Przycisku"));
     setWindowTitle(Tytul_Programu);
@@ -64,7 +64,6 @@ TForm_Zmiana_Nazwy_Przycisku::TForm_Zmiana_Nazwy_Przycisku(QWidget *parent)
     przyciski->addWidget(D1_Button_Zatwierdz_zmiane_nazwy_przycisku);
     przyciski->addWidget(D1_Button_Anuluj_zmiane_nazwy_przycisku);
     v->addLayout(przyciski);
-    v->setSizeConstraint(QLayout::SetFixedSize);
     FormShow();
 }
 
@@ -87,18 +86,7 @@ void TForm_Zmiana_Nazwy_Przycisku::showEvent(QShowEvent *event)
 int TForm_Zmiana_Nazwy_Przycisku::Pokaz_Modalnie(QWidget *nad)
 {
     FormShow();
-    adjustSize();
-    if (nad) {
-        QRect ramka = frameGeometry();
-        ramka.moveCenter(nad->frameGeometry().center());
-        move(ramka.topLeft());
-    }
-    setResult(QDialog::Rejected);
-    if (!g_runner)
-        return exec();
-    show();
-    g_runner(*this);
-    if (isVisible())
-        reject();
-    return result();
+    Ustal_Rozmiar(*this);
+    Wysrodkuj_Nad(*this, nad);
+    return ::Pokaz_Modalnie(*this, g_runner);
 }
