@@ -10,6 +10,9 @@
 // ringing grid. For the command line and support notes.
 QStringList Tekst_Ustawien(const SettingsTab &tab, const QString &opis);
 
+// The codes grid alone, laid out as the window shows it (apartments by tens).
+QStringList Tekst_Kodow_Lokali(const SettingsTab &tab);
+
 // One setting by its name, in the words of Tekst_Ustawien, and its value ("-" for none).
 struct Ustawienie
 {
