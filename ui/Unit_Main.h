@@ -34,6 +34,9 @@ class StatusBarUSB;
 class TForm_Panel_Edycji;
 class TForm_Splash;
 class TForm_Tabela_Kodow;
+class TForm_Help;
+class TAbout;
+class TO_USB;
 
 // The main window: menu, tool bar, the row of group boxes, the tabs and the status
 // bar painted by the connection monitor.
@@ -101,6 +104,15 @@ public:
     void Wersja_Centrali(int odpowiedz);
     TForm_Tabela_Kodow *Form_Tabela_Kodow() const { return m_formTabelaKodow; }
     TForm_Panel_Edycji *Form_Panel_Edycji() const { return m_formPanelEdycji; }
+    TForm_Help *Form_Help() const { return m_formHelp; }
+    TAbout *About() const { return m_about; }
+    TO_USB *O_USB() const { return m_oUsb; }
+
+    // The Info menu.
+    void OUSB1Click();
+    void Dodatkowe1Click();
+    void About1Click();
+    void Sprwersj2Click();
 
     int Numer_Urzadzenia = 1;
     int Format_Pliku_Ustawien = 4;
@@ -241,6 +253,10 @@ private:
     TForm_Splash *m_formSplash = nullptr;
     TForm_Tabela_Kodow *m_formTabelaKodow = nullptr;
     TForm_Panel_Edycji *m_formPanelEdycji = nullptr;
+    TForm_Help *m_formHelp = nullptr;
+    TAbout *m_about = nullptr;
+    TO_USB *m_oUsb = nullptr;
+    void Utworz_Okna_Informacyjne();
     std::array<QComboBox *, SettingsTab::Liczba_List> m_combos{};
     std::array<bool, 3> m_fokus{}; // codes, parameters, ringing grid has the focus
     CodeTableCache m_kodyTabeli;
