@@ -28,8 +28,8 @@ bool Drukuj_Linie(QWidget *okno, QTextEdit *RichEdit1, const QStringList &linie)
     printer.setFromTo(1, 1);
     if (!Pokaz_Dialog_Drukowania(okno, printer))
         return false;
-    RichEdit1->setPlainText(linie.join(QLatin1Char('\n')));
     printer.setDocName(QString());
+    RichEdit1->setPlainText(linie.join(QLatin1Char('\n')));
     RichEdit1->print(&printer);
     RichEdit1->clear();
     return true;

@@ -1,5 +1,6 @@
 #include "ui/Okno_Modalne.h"
 #include <QDialog>
+#include <QLayout>
 
 namespace {
 DialogRunner g_runner;
@@ -14,6 +15,10 @@ void Wysrodkuj(QWidget *okno, QWidget *nad)
 {
     if (!nad)
         return;
+    // Measured as it will be shown: styled, with its layout in force.
+    okno->ensurePolished();
+    if (QLayout *l = okno->layout())
+        l->activate();
     QRect ramka = okno->frameGeometry();
     ramka.moveCenter(nad->frameGeometry().center());
     okno->move(ramka.topLeft());

@@ -74,8 +74,9 @@ TForm_Help::TForm_Help(QWidget *parent)
     h->addWidget(Label15);
     h->addStretch(1);
     m_uklad->addLayout(h);
-    Memo1->setMinimumSize(620, 420);
-    setFixedSize(sizeHint());
+    for (QPlainTextEdit *m : {Memo1, Memo2})
+        m->setMinimumSize(620, 420);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void TForm_Help::showEvent(QShowEvent *event)

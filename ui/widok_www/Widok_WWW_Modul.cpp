@@ -99,14 +99,16 @@ public:
         m_view->setContextMenuPolicy(Qt::NoContextMenu);
         m_view->setAcceptDrops(false);
 
-        // Off the record: no cookies, cache or storage on disk.
-        auto *profil = new QWebEngineProfile(m_view);
+        // Off the record: no cookies, cache or storage on disk. The page owns its profile,
+        // so the profile goes only after the page.
+        auto *profil = new QWebEngineProfile;
         profil->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
         profil->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
         profil->setSpellCheckEnabled(false);
         // Downloads are never accepted, so the engine cancels them.
 
         m_strona = new Strona(profil, m_view, otworz);
+        profil->setParent(m_strona);
         QWebEngineSettings *s = m_strona->settings();
         using S = QWebEngineSettings;
         for (S::WebAttribute a :
