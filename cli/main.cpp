@@ -8,6 +8,7 @@
 #include "link/Odczyt_Zapis_Centrali.h"
 #include "link/SerialFtdi.h"
 #include "model/Plik_Ustawien.h"
+#include "model/Reguly_Ustawien.h"
 #include "model/SettingsTab.h"
 #include "model/Tekst_Ustawien.h"
 #include <QCommandLineParser>
@@ -41,7 +42,7 @@ const char Opis_Statusow[] =
     "a transmission error; 2 wrong usage; 3 the settings file cannot be read or written; "
     "4 installer password refused; 5 the overwrite was not confirmed.";
 
-const QString Haslo_Domyslne = QStringLiteral("28460000");
+const QString &Haslo_Domyslne = Haslo_Instalatora_Domyslne;
 constexpr int Najdluzsze_Haslo = 8;
 
 bool naTerminalu(FILE *f)

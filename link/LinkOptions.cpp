@@ -3,7 +3,7 @@
 #include "link/SerialFtdi.h"
 #include "link/SimFtdi.h"
 #include "link/TraceFtdi.h"
-#include "model/SettingsTab.h"
+#include "model/Obraz_Fabryczny.h"
 #include <QCommandLineParser>
 #include <QFile>
 
@@ -109,9 +109,9 @@ bool readLinkOptions(const QCommandLineParser &parser, LinkOptions *out, QString
     if (groups & SimUnitOptions) {
         const QString version = parser.value(name("sim-version")).trimmed();
         if (version == QLatin1String("39"))
-            o.sim.version = 0x27;
+            o.sim.version = Wersja_39;
         else if (version == QLatin1String("40"))
-            o.sim.version = 0x28;
+            o.sim.version = Wersja_40;
         else
             return fail(error, QStringLiteral("--sim-version: %1 is neither 39 nor 40").arg(version));
         if (parser.isSet(name("sim-password"))) {
@@ -138,7 +138,7 @@ bool readLinkOptions(const QCommandLineParser &parser, LinkOptions *out, QString
 void applySimOptions(const SimOptions &options, SimulatedUnit &unit)
 {
     // A simulated unit starts as a new one would: factory settings, code table 0.
-    const Dane_Podstawowe fabryczny = SettingsTab::Obraz_Fabryczny();
+    const Dane_Podstawowe fabryczny = Obraz_Fabryczny();
     unit.setImage(QByteArray(reinterpret_cast<const char *>(fabryczny.data()), Dane_Podstawowe::Rozmiar_Obrazu));
     unit.setVersion(options.version);
     if (!options.password.isEmpty())

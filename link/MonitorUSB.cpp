@@ -48,7 +48,7 @@ Wynik_Tiku_USB MonitorUSB::tick()
         const int v = wymiana.D1_Odczytaj_Numer_wersji();
         w.odpowiedzWersji = v;
         w.malujWersje = true;
-        if (v == 0x27 || v == 0x28) {
+        if (Wersja_Obslugiwana(v)) {
             w.nrTekstuWersji = 772;
             w.tekstWersji = WJ(772) + QString::number(v) + QString(39, QLatin1Char(' '));
         } else {

@@ -1,6 +1,7 @@
 #include "link/Odczyt_Zapis_Centrali.h"
 #include "lang/Teksty_WJ.h"
 #include "link/Wymiana.h"
+#include "model/Reguly_Ustawien.h"
 
 QList<int> Komunikat_VORU::Numery() const
 {
@@ -27,7 +28,6 @@ Komunikat_VORU Komunikat(std::initializer_list<Komunikat_VORU::Czesc> czesci, in
     return k;
 }
 
-bool Obslugiwana(int v) { return v == Odczyt_Zapis_Centrali::Wersja_39 || v == Odczyt_Zapis_Centrali::Wersja_40; }
 }
 
 struct Odczyt_Zapis_Centrali::Start
@@ -80,7 +80,7 @@ bool Odczyt_Zapis_Centrali::wspolnyStart(const Przebieg_VORU &p, Wynik_VORU &w, 
             p.Wersja(s.wersja);
     };
     zapytaj();
-    if (!Obslugiwana(s.wersja)) {
+    if (!Wersja_Obslugiwana(s.wersja)) {
         zamknij(s);
         const bool ustaw = !p.Przyciski.rtsUstawiony();
         if (p.Zmien_RTS)
@@ -104,7 +104,7 @@ bool Odczyt_Zapis_Centrali::bramkaHasla(const Przebieg_VORU &p, Start &s) const
         return true;
     const QString &pole = p.Haslo_Instalatora;
     // The unit is asked only once the master prefix matches.
-    if (pole.left(4) != Prefiks_Hasla)
+    if (pole.left(4) != Prefiks_Hasla_Instalatora)
         return false;
     const QString haslo = Wymiana(m_api, m_clock, s.Uchwyt_USB).D1_Odczytaj_Haslo_Instalatora();
     // "----" is the silent unit's answer, never a password.
@@ -119,7 +119,7 @@ Wynik_VORU Odczyt_Zapis_Centrali::Odczytaj(Dane_Podstawowe &dane, const Przebieg
         return w;
     auto postep = [&](int n) { pokazPostep(p, n, Maks_Postepu_Odczytu); };
 
-    if (!Obslugiwana(s.wersja)) {
+    if (!Wersja_Obslugiwana(s.wersja)) {
         komunikat(p, w, Stan_VORU::Brak_Odpowiedzi, Komunikat({{731, 2}, {742, 0}}, MB_Ostrzezenie));
     } else if (!bramkaHasla(p, s)) {
         komunikat(p, w, Stan_VORU::Zle_Haslo, Komunikat({{737, 0}}, MB_Ostrzezenie));
@@ -155,7 +155,7 @@ Wynik_VORU Odczyt_Zapis_Centrali::Zapisz(Dane_Podstawowe &dane, const Przebieg_V
         return w;
     auto postep = [&](int n) { pokazPostep(p, n, Maks_Postepu_Zapisu); };
 
-    if (!Obslugiwana(s.wersja)) {
+    if (!Wersja_Obslugiwana(s.wersja)) {
         komunikat(p, w, Stan_VORU::Brak_Odpowiedzi, Komunikat({{731, 1}}, MB_Ostrzezenie));
         zamknij(s);
         return w;

@@ -92,8 +92,6 @@ struct Przebieg_VORU
 class Odczyt_Zapis_Centrali
 {
 public:
-    static constexpr int Wersja_39 = 0x27;
-    static constexpr int Wersja_40 = 0x28;
     static constexpr int Wywolan_Na_Blok = 4;
     static constexpr int Pauza_Po_Zapisie_Bloku_ms = 1;
     static constexpr int Pauza_Po_Bledzie_Zapisu_ms = 10;
@@ -102,7 +100,6 @@ public:
     static constexpr int Pauza_Po_Zakonczeniu_ms = 10;
     static constexpr int Maks_Postepu_Odczytu = 31;
     static constexpr int Maks_Postepu_Zapisu = 32;
-    inline static const QString Prefiks_Hasla = QStringLiteral("2846");
 
     Odczyt_Zapis_Centrali(FtdiApi &api, LinkClock &clock);
 

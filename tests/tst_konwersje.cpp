@@ -1,5 +1,7 @@
 // The image shown in the settings tab's editors and gathered back, without a window.
 #include "lang/Teksty_WJ.h"
+#include "model/Kody_Tabeli.h"
+#include "model/Obraz_Fabryczny.h"
 #include "model/SettingsTab.h"
 #include <QRandomGenerator>
 #include <QtTest>
@@ -41,6 +43,7 @@ private slots:
     void bytes521To528AreKept();
     void cellThatIsNotANumberFailsAndKeepsTheImage_data();
     void cellThatIsNotANumberFailsAndKeepsTheImage();
+    void factoryImageIsTheClearedTab();
 };
 
 void tst_konwersje::gatherCases_data()
@@ -209,6 +212,22 @@ void tst_konwersje::cellThatIsNotANumberFailsAndKeepsTheImage()
     const Dane_Podstawowe before = d;
     QVERIFY(!t.D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(d));
     QVERIFY(d == before);
+}
+
+// The factory image is built without a tab; a cleared tab with code table 0 must
+// gather to the same bytes.
+void tst_konwersje::factoryImageIsTheClearedTab()
+{
+    const Dane_Podstawowe f = Obraz_Fabryczny();
+    const QList<QPair<int, int>> pinned{{1, 0}, {2, 0}, {231, 2}, {232, 15}, {233, 0x7F}, {234, 0x7F}, {235, 0x7F},
+                                        {236, 3}, {238, 0}, {239, 0}, {249, 0x05}, {250, 4}, {255, 1}, {256, 32}};
+    for (const auto &[nr, v] : pinned)
+        QCOMPARE(int(f[nr]), v);
+    SettingsTab t;
+    t.D1_Nanies_Opisy_StringGridow();
+    t.Wyczysc_Ustawienia(1);
+    t.Ustaw_Tabele_Kodow(QStringLiteral("0000"), Generuj_Kody_Tabeli(0));
+    QVERIFY(gathered(t) == f);
 }
 
 QTEST_MAIN(tst_konwersje)

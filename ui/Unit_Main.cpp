@@ -2,6 +2,9 @@
 #include "model/Jezyk_INI.h"
 #include "lang/Teksty_WJ.h"
 #include "link/MonitorUSB.h"
+#include "link/Wymiana.h"
+#include "model/Plik_Ustawien.h"
+#include "model/Reguly_Ustawien.h"
 #include "ui/StatusBarUSB.h"
 #include "ui/Unit_Panel_Edycji.h"
 #include "ui/Unit_Splash.h"
@@ -34,7 +37,6 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-TForm_Main *Form_Main = nullptr;
 
 namespace {
 TForm_Main::MessageAnswerer g_answerer;
@@ -88,7 +90,6 @@ int TForm_Main::MessageBox(const QString &messText, const QString &messCaption, 
 TForm_Main::TForm_Main(LinkBinder bindLink, QWidget *parent)
     : QMainWindow(parent), m_bindLink(std::move(bindLink))
 {
-    Form_Main = this;
     setObjectName(QStringLiteral("Form_Main"));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(212, 208, 200));
@@ -167,8 +168,6 @@ void TForm_Main::showEvent(QShowEvent *event)
 
 TForm_Main::~TForm_Main()
 {
-    if (Form_Main == this)
-        Form_Main = nullptr;
 }
 
 void TForm_Main::FormCreate()
@@ -179,7 +178,6 @@ void TForm_Main::FormCreate()
     Ustaw_WJ_na_komponentach();
 
     setWindowTitle(Tytul_Programu);
-    Format_Pliku_Ustawien = 4;
     Wybor_Urzadzenia(1, true);
     Nazwa_Pliku_Ustawien.clear();
     m_folderDialogow = Folder_Dialogow();
@@ -276,7 +274,7 @@ void TForm_Main::Timer_USBTimer()
 
 void TForm_Main::Wersja_Centrali(int odpowiedz)
 {
-    const int item = odpowiedz == 0x27 ? 0 : odpowiedz == 0x28 ? 1 : -1;
+    const int item = odpowiedz == Wersja_39 ? 0 : odpowiedz == Wersja_40 ? 1 : -1;
     if (item < 0)
         return;
     // Selecting the item runs the radio group's click, as the user's choice would.
@@ -309,14 +307,13 @@ void TForm_Main::Wybor_Urzadzenia(int numerUrzadzenia, bool Wyczysc_zawartosc)
     Numer_Urzadzenia = numerUrzadzenia;
     int pierwsza = 0;
     int ostatnia = 0;
-    if (Numer_Urzadzenia == 1) {
+    if (Numer_Urzadzenia == Plik_Ustawien::Numer_Urzadzenia) {
         ostatnia = Tryb_Admin ? 1 : 0;
         m_formTabelaKodow->Pokaz_Przycisk_Generuj(Tryb_Admin || Tryb_Kody);
         if (Wyczysc_zawartosc) {
             D1_Nanies_Opisy_StringGridow();
-            D1_Wyczysc_Zakladki(true, true, true, false);
+            D1_Wyczysc_Zakladki();
         }
-        D1_Wyczysc_Zakladki(false, false, false, true);
     }
     for (int t = 0; t < PageControl->count(); ++t)
         PageControl->setTabVisible(t, t >= pierwsza && t <= ostatnia);
@@ -348,10 +345,8 @@ void TForm_Main::D1_Nanies_Opisy_StringGridow()
     m_tab.D1_Nanies_Opisy_StringGridow();
 }
 
-void TForm_Main::D1_Wyczysc_Zakladki(bool Zak_1, bool, bool, bool)
+void TForm_Main::D1_Wyczysc_Zakladki()
 {
-    if (!Zak_1)
-        return;
     m_formTabelaKodow->D1_odswierz_tabele_kodow();
     D1_Edit_Krotki_Opis->clear();
     m_tab.Wyczysc_Ustawienia(RadioGroup_wersja_modulu->checkedId());
@@ -557,6 +552,7 @@ void TForm_Main::Zbuduj_Pasek_Narzedzi()
 {
     auto *tb = new QToolBar(this);
     tb->setObjectName(QStringLiteral("ToolBar"));
+    Blokowana(tb);
     tb->setMovable(false);
     tb->setFloatable(false);
     tb->setIconSize(QSize(16, 16));
@@ -587,6 +583,7 @@ QWidget *TForm_Main::Zbuduj_Rzad_Grup()
 
     auto *pliki = new QGroupBox(row);
     pliki->setObjectName(QStringLiteral("GroupBox_Operacje_Na_Plikach"));
+    Blokowana(pliki);
     Podpisz(pliki, 30);
     auto *pl = new QGridLayout(pliki);
     int i = 0;
@@ -624,12 +621,13 @@ QWidget *TForm_Main::Zbuduj_Rzad_Grup()
 
     auto *voru = new QGroupBox(row);
     voru->setObjectName(QStringLiteral("GroupBox_Zapisz_Odczyt_VORU"));
+    Blokowana(voru);
     Podpisz(voru, 40);
     auto *vl = new QGridLayout(voru);
     Label17 = new QLabel(voru);
     Label17->setObjectName(QStringLiteral("Label17"));
     Podpisz(Label17, 41);
-    Edit_Haslo_Instalatora = new QLineEdit(QStringLiteral("28460000"), voru);
+    Edit_Haslo_Instalatora = new QLineEdit(Haslo_Instalatora_Domyslne, voru);
     Edit_Haslo_Instalatora->setObjectName(QStringLiteral("Edit_Haslo_Instalatora"));
     Edit_Haslo_Instalatora->setMaxLength(8);
     Edit_Haslo_Instalatora->setValidator(
@@ -637,10 +635,12 @@ QWidget *TForm_Main::Zbuduj_Rzad_Grup()
     Edit_Haslo_Instalatora->setFixedWidth(80);
     auto *odczyt = new QPushButton(voru);
     odczyt->setObjectName(QStringLiteral("Button_Odczytaj_Dane_Podstawowe"));
+    Blokowana(odczyt);
     Podpisz(odczyt, 42);
     connect(odczyt, &QPushButton::clicked, Action_VORU_odczytaj_ustawienia, &QAction::trigger);
     auto *zapis = new QPushButton(voru);
     zapis->setObjectName(QStringLiteral("Button_Zapisz_Dane_Podstawowe"));
+    Blokowana(zapis);
     Podpisz(zapis, 43);
     connect(zapis, &QPushButton::clicked, Action_VORU_zapisz_ustawienia, &QAction::trigger);
     Gauge_VORU = new QProgressBar(voru);

@@ -75,7 +75,7 @@ public:
 
     void Wybor_Urzadzenia(int numerUrzadzenia, bool Wyczysc_zawartosc);
     void D1_Nanies_Opisy_StringGridow();
-    void D1_Wyczysc_Zakladki(bool Zak_1, bool Zak_2, bool Zak_3, bool Zak_Jezyki);
+    void D1_Wyczysc_Zakladki();
     void D1_Ustawienia_labeli_opisu_funkcji_modulow_we_wy() override;
     void Ustaw_WJ_na_komponentach();
     void Odczytaj_Nr_Jezyka_z_INI();
@@ -100,7 +100,7 @@ public:
     bool D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy() override;
     MonitorUSB *Monitor() const { return m_monitor.get(); }
     const Kabel &Kabel_USB() const { return m_kabel; }
-    // The version byte answered by the unit selects the module version (0x27, 0x28).
+    // The version byte answered by the unit selects the module version (Wersja_39, Wersja_40).
     void Wersja_Centrali(int odpowiedz);
     TForm_Tabela_Kodow *Form_Tabela_Kodow() const { return m_formTabelaKodow; }
     TForm_Panel_Edycji *Form_Panel_Edycji() const { return m_formPanelEdycji; }
@@ -114,8 +114,6 @@ public:
     void About1Click();
     void Sprwersj2Click();
 
-    int Numer_Urzadzenia = 1;
-    int Format_Pliku_Ustawien = 4;
     bool Blokada_Wlaczona = false;
     bool Tryb_Admin = false;
     bool Tryb_Kody = false;
@@ -154,6 +152,8 @@ public slots:
 public:
     // Reading and writing the unit.
     void D1_Blokada(bool Wlaczona, bool Klepsydra);
+    // The controls D1_Blokada disables, gathered as they are built.
+    const std::vector<QWidget *> &Kontrolki_Blokady() const { return m_kontrolkiBlokady; }
     void D1_VORU_Odczytaj_ustawienia();
     void D1_VORU_Zapisz_ustawienia();
     void Action_VORU_odczytaj_ustawieniaExecute();
@@ -193,7 +193,6 @@ public:
     // Change handlers of the option lists, run for the user's changes only.
     void Lista_Zmieniona(SettingsTab::Lista lista);
     void D1_ComboBox_Parametry_centrali_bit_1Change();
-    void D1_ComboBox_Parametry_centrali_bit_5Change();
     void D1_ComboBox_Wejscie_dodatkoweChange();
     void D1_ComboBox_Numery_dodatkowe_1_NumerChange();
     void D1_ComboBox_Wartosc_we_portu_P1Change();
@@ -237,6 +236,8 @@ private:
     void Pokaz_Wybor_Listy(SettingsTab::Lista lista);
     void Ustaw_Pozycje_Tak_Nie();
 
+    // The device the window configures; only the one of Plik_Ustawien::Numer_Urzadzenia.
+    int Numer_Urzadzenia = 1;
     SettingsTab m_tab;
     Dane_Podstawowe m_dane;
     LinkBinder m_bindLink;
@@ -268,6 +269,12 @@ private:
         bool spaced; // one blank, the text, one blank
     };
     std::vector<Podpis> m_podpisy;
+    std::vector<QWidget *> m_kontrolkiBlokady; // children of the window, as long as it lives
+    template <class W> W *Blokowana(W *w)
+    {
+        m_kontrolkiBlokady.push_back(w);
+        return w;
+    }
     void Podpisz(QObject *control, int index, bool spaced = false);
 
     QMenu *Menu_Plik = nullptr;
@@ -292,4 +299,3 @@ public:
     QAction *Sprwersj2 = nullptr;
 };
 
-extern TForm_Main *Form_Main;

@@ -67,7 +67,7 @@ void TForm_Main::Ustaw_Tytul(const QString &plik)
 
 bool TForm_Main::Zapis_danych_podstawowych_do_pliku()
 {
-    if (Numer_Urzadzenia != 1)
+    if (Numer_Urzadzenia != Plik_Ustawien::Numer_Urzadzenia)
         return false;
     // Gathered before the file is touched, so a failure leaves no file half-written.
     if (!D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy()) {
@@ -85,7 +85,7 @@ bool TForm_Main::Zapis_danych_podstawowych_do_pliku()
 
 bool TForm_Main::Odczyt_danych_podstawowych_z_pliku()
 {
-    if (Numer_Urzadzenia != 1)
+    if (Numer_Urzadzenia != Plik_Ustawien::Numer_Urzadzenia)
         return false;
     const Plik_Ustawien::Wynik_Odczytu w = Plik_Ustawien::Odczytaj(Nazwa_Pliku_Ustawien);
     switch (w.stan) {
@@ -142,7 +142,7 @@ void TForm_Main::Action_Plik_Zapisz_ustawieniaExecute()
 
 void TForm_Main::Action_Plik_Nowe_ustawieniaExecute()
 {
-    if (Numer_Urzadzenia != 1)
+    if (Numer_Urzadzenia != Plik_Ustawien::Numer_Urzadzenia)
         return;
     if (!Nazwa_Pliku_Ustawien.isEmpty()) {
         if (MessageBox(WJ(753), QString(), 0x24) != 6)
@@ -150,5 +150,5 @@ void TForm_Main::Action_Plik_Nowe_ustawieniaExecute()
         Nazwa_Pliku_Ustawien.clear();
         Ustaw_Tytul(QString());
     }
-    D1_Wyczysc_Zakladki(true, true, true, false);
+    D1_Wyczysc_Zakladki();
 }

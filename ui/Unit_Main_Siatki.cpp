@@ -1,6 +1,7 @@
 // The settings tab at work: drawing, selection and keys of the three grids, and the
 // handlers of the option lists.
 #include "lang/Teksty_WJ.h"
+#include "model/Reguly_Ustawien.h"
 #include "ui/SiatkaDelegate.h"
 #include "ui/Unit_Main.h"
 
@@ -238,7 +239,7 @@ void TForm_Main::Lista_Zmieniona(SettingsTab::Lista lista)
     switch (lista) {
     case L::Parametry_centrali_bit_3:
     case L::Parametry_centrali_bit_5:
-        D1_ComboBox_Parametry_centrali_bit_5Change();
+        // Options 3 and 5 reach the image at the next gathering.
         break;
     case L::Parametry_centrali_bit_1:
     case L::Parametry_centrali_bit_2:
@@ -269,15 +270,11 @@ void TForm_Main::Lista_Zmieniona(SettingsTab::Lista lista)
 
 void TForm_Main::D1_ComboBox_Parametry_centrali_bit_1Change()
 {
-    // Without the 64-apartment expansion the range may not end above 32.
-    if (m_tab.ItemIndex(SettingsTab::Parametry_centrali_bit_6) == 0 && m_tab.Parametr(2).toInt() > 32)
-        m_tab.Ustaw_Parametr(2, QStringLiteral("32"));
+    const int zaciskDo = m_tab.Parametr(2).toInt();
+    const int dozwolony = Ogranicz_Zacisk_Do(zaciskDo, m_tab.ItemIndex(SettingsTab::Parametry_centrali_bit_6) != 0);
+    if (dozwolony != zaciskDo)
+        m_tab.Ustaw_Parametr(2, QString::number(dozwolony));
     D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy();
-}
-
-void TForm_Main::D1_ComboBox_Parametry_centrali_bit_5Change()
-{
-    // Options 3 and 5 reach the image at the next gathering.
 }
 
 void TForm_Main::D1_ComboBox_Wejscie_dodatkoweChange()

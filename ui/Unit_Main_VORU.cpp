@@ -3,6 +3,7 @@
 #include "lang/Teksty_WJ.h"
 #include "link/MonitorUSB.h"
 #include "link/Odczyt_Zapis_Centrali.h"
+#include "model/Plik_Ustawien.h"
 #include "ui/Unit_Main.h"
 
 #include <QAction>
@@ -14,22 +15,13 @@
 
 void TForm_Main::D1_Blokada(bool Wlaczona, bool Klepsydra)
 {
-    static const char *const kontrolki[] = {
-        "D1_StringGrid_Kody_Lokali", "D1_StringGrid_Parametry", "D1_GroupBox_Krotki_opis",
-        "D1_GroupBox_Modul_we_wy_1", "D1_GroupBox_Modul_we_wy_2", "D1_GroupBox_Numery_dodatkowe_1",
-        "D1_GroupBox_Numery_dodatkowe_2", "D1_GroupBox_Numery_dodatkowe_3", "D1_GroupBox_Numery_dodatkowe_4",
-        "D1_GroupBox_Wejscie_dodatkowe", "D1_GroupBox_Parametry_centrali_1", "D1_BitBtn_Przygotuj_wizytowki",
-        "D1_BitBtn_Generuj_tabele_kodow", "D1_StringGrid_Ustawienia_Dzwonienia", "GroupBox_Operacje_Na_Plikach",
-        "GroupBox_Zapisz_Odczyt_VORU", "Button_Odczytaj_Dane_Podstawowe", "Button_Zapisz_Dane_Podstawowe",
-        "ToolBar"};
     Blokada_Wlaczona = Wlaczona;
     if (Wlaczona)
         Timer_USB->stop();
     else
         Timer_USB->start();
-    for (const char *name : kontrolki)
-        if (QWidget *w = findChild<QWidget *>(QLatin1String(name)))
-            w->setEnabled(!Wlaczona);
+    for (QWidget *w : m_kontrolkiBlokady)
+        w->setEnabled(!Wlaczona);
     Menu_Plik->menuAction()->setEnabled(!Wlaczona);
 
     if (Klepsydra && !m_klepsydra) {
@@ -62,8 +54,11 @@ Przebieg_VORU TForm_Main::Przebieg_Transferu()
     };
     p.Pokaz_Komunikat = [this](const Komunikat_VORU &k) { MessageBox(k.Tekst(), QString(), k.flagi); };
     p.Pytanie = [this](const Komunikat_VORU &k) { return MessageBox(k.Tekst(), QString(), k.flagi) == 6; };
-    p.Zbierz = [this](Dane_Podstawowe &, int) { return D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(); };
-    p.Pokaz = [this](const Dane_Podstawowe &, int) { D1_Dane_Podstawowe_z_Tablicy_do_StringGridow(); };
+    p.Zbierz = [this](Dane_Podstawowe &dane, int) { return m_tab.D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(dane); };
+    p.Pokaz = [this](const Dane_Podstawowe &dane, int) {
+        m_tab.D1_Dane_Podstawowe_z_Tablicy_do_StringGridow(dane);
+        D1_Ustawienia_labeli_opisu_funkcji_modulow_we_wy();
+    };
     return p;
 }
 
@@ -93,13 +88,13 @@ void TForm_Main::D1_VORU_Zapisz_ustawienia()
 
 void TForm_Main::Action_VORU_odczytaj_ustawieniaExecute()
 {
-    if (Numer_Urzadzenia == 1)
+    if (Numer_Urzadzenia == Plik_Ustawien::Numer_Urzadzenia)
         D1_VORU_Odczytaj_ustawienia();
 }
 
 void TForm_Main::Action_VORU_zapisz_ustawieniaExecute()
 {
-    if (Numer_Urzadzenia == 1)
+    if (Numer_Urzadzenia == Plik_Ustawien::Numer_Urzadzenia)
         D1_VORU_Zapisz_ustawienia();
 }
 

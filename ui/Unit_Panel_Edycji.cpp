@@ -1,8 +1,9 @@
 #include "ui/Unit_Panel_Edycji.h"
 #include "lang/Teksty_WJ.h"
-#include "ui/Sprawdzenie_Wersji.h"
+#include "model/Reguly_Ustawien.h"
 #include "model/SettingsTab.h"
 #include "ui/MainWindowAccess.h"
+#include "ui/Sprawdzenie_Wersji.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -209,8 +210,8 @@ void TForm_Panel_Edycji::Zbuduj_Strone_Parametrow()
     auto *g6 = new QGridLayout(GroupBox6);
     Label3 = Etykieta("Label3", GroupBox6);
     Label4 = Etykieta("Label4", GroupBox6);
-    D1_ComboBox_Parametry_Zakres_Od = Lista("D1_ComboBox_Parametry_Zakres_Od", Liczby(1, 64), GroupBox6);
-    D1_ComboBox_Parametry_Zakres_Do = Lista("D1_ComboBox_Parametry_Zakres_Do", Liczby(1, 64), GroupBox6);
+    D1_ComboBox_Parametry_Zakres_Od = Lista("D1_ComboBox_Parametry_Zakres_Od", Liczby(1, Dane_Podstawowe::Liczba_Lokali), GroupBox6);
+    D1_ComboBox_Parametry_Zakres_Do = Lista("D1_ComboBox_Parametry_Zakres_Do", Liczby(1, Dane_Podstawowe::Liczba_Lokali), GroupBox6);
     g6->addWidget(Label3, 0, 0);
     g6->addWidget(D1_ComboBox_Parametry_Zakres_Od, 0, 1);
     g6->addWidget(Label4, 1, 0);
@@ -240,9 +241,9 @@ void TForm_Panel_Edycji::Zbuduj_Strone_Parametrow()
 
     auto *g = new QGridLayout;
     Label237 = Etykieta("Label237", GroupBox3);
-    D1_ComboBox_Parametry_Czas_zamka = Lista("D1_ComboBox_Parametry_Czas_zamka", Liczby(0, 9), GroupBox3);
+    D1_ComboBox_Parametry_Czas_zamka = Lista("D1_ComboBox_Parametry_Czas_zamka", Liczby(0, Najdluzszy_Czas_Zamka - 1), GroupBox3);
     Label238 = Etykieta("Label238", GroupBox3);
-    D1_ComboBox_Parametry_Opoznienie = Lista("D1_ComboBox_Parametry_Opoznienie", Liczby(0, 250, 10), GroupBox3);
+    D1_ComboBox_Parametry_Opoznienie = Lista("D1_ComboBox_Parametry_Opoznienie", Liczby(0, Najdluzsze_Opoznienie, 10), GroupBox3);
     Label239 = Etykieta("Label239", GroupBox3);
     D1_Edit_Parametry_Haslo_Instalatora = Pole_Cyfr("D1_Edit_Parametry_Haslo_Instalatora", 4, GroupBox3);
     D1_CheckBox_Kod_Administratora = new QCheckBox(GroupBox3);
@@ -532,17 +533,11 @@ void TForm_Panel_Edycji::D1_Button_Anuluj_zmiane_ustawien_kodu_lokaluClick()
 void TForm_Panel_Edycji::Wczytaj_Strone_Parametrow()
 {
     SettingsTab &tab = m_main->Zakladka();
-    const bool opcja6Nie = tab.ItemIndex(SettingsTab::Opcja(6)) == 0;
+    const bool opcja6 = tab.ItemIndex(SettingsTab::Opcja(6)) != 0;
     D1_ComboBox_Parametry_Zakres_Od->setCurrentIndex(Liczba(tab.Parametr(1)) - 1);
-    int doPozycja = Liczba(tab.Parametr(2)) - 1;
-    if (opcja6Nie && doPozycja > 31)
-        doPozycja = 31;
-    D1_ComboBox_Parametry_Zakres_Do->setCurrentIndex(doPozycja);
+    D1_ComboBox_Parametry_Zakres_Do->setCurrentIndex(Ogranicz_Zacisk_Do(Liczba(tab.Parametr(2)), opcja6) - 1);
     D1_ComboBox_Parametry_Przesuniecie->setCurrentIndex(Liczba(tab.Parametr(3)));
-    int zamek = Liczba(tab.Parametr(4));
-    if (zamek == 10)
-        zamek = 0;
-    D1_ComboBox_Parametry_Czas_zamka->setCurrentIndex(zamek);
+    D1_ComboBox_Parametry_Czas_zamka->setCurrentIndex(Cyfra_Czasu_Zamka(Liczba(tab.Parametr(4))));
     D1_ComboBox_Parametry_Opoznienie->setCurrentIndex(Liczba(tab.Parametr(5)) / 10);
     D1_Edit_Parametry_Haslo_Instalatora->setText(tab.Parametr(6));
     D1_ComboBox_Ton_dzw->setCurrentIndex(Liczba(tab.Parametr(8)) - 1);
@@ -616,16 +611,17 @@ void TForm_Panel_Edycji::Etykiety_w_okienku_zmiany_parametrow()
     const int od = D1_ComboBox_Parametry_Zakres_Od->currentIndex() + 1;
     int do_ = D1_ComboBox_Parametry_Zakres_Do->currentIndex() + 1;
     const int s = D1_ComboBox_Parametry_Przesuniecie->currentIndex();
-    if (999 - s < od) {
+    const int najwyzszy = Najwyzszy_Lokal_Klawiatury(s);
+    if (najwyzszy < od) {
         D1_ComboBox_Parametry_Zakres_Od->setEnabled(true);
         D1_ComboBox_Parametry_Zakres_Do->setEnabled(false);
         Label8->setText(WJ(632) + WJ(647));
         Kolor_Tekstu(Label8, Czerwony);
         return;
     }
-    if (999 - s < do_) {
-        D1_ComboBox_Parametry_Zakres_Do->setCurrentIndex(998 - s);
-        do_ = 999 - s;
+    if (najwyzszy < do_) {
+        D1_ComboBox_Parametry_Zakres_Do->setCurrentIndex(najwyzszy - 1);
+        do_ = najwyzszy;
     }
     D1_ComboBox_Parametry_Zakres_Od->setEnabled(true);
     D1_ComboBox_Parametry_Zakres_Do->setEnabled(true);
@@ -643,8 +639,9 @@ void TForm_Panel_Edycji::D1_ComboBox_Parametry_Zakres_OdChange()
 
 void TForm_Panel_Edycji::D1_ComboBox_Parametry_Zakres_DoChange()
 {
-    if (m_main->Zakladka().ItemIndex(SettingsTab::Opcja(6)) == 0 && D1_ComboBox_Parametry_Zakres_Do->currentIndex() > 31)
-        D1_ComboBox_Parametry_Zakres_Do->setCurrentIndex(31);
+    const bool opcja6 = m_main->Zakladka().ItemIndex(SettingsTab::Opcja(6)) != 0;
+    D1_ComboBox_Parametry_Zakres_Do->setCurrentIndex(
+        Ogranicz_Zacisk_Do(D1_ComboBox_Parametry_Zakres_Do->currentIndex() + 1, opcja6) - 1);
     if (D1_ComboBox_Parametry_Zakres_Od->currentIndex() > D1_ComboBox_Parametry_Zakres_Do->currentIndex())
         D1_ComboBox_Parametry_Zakres_Od->setCurrentIndex(D1_ComboBox_Parametry_Zakres_Do->currentIndex());
     Etykiety_w_okienku_zmiany_parametrow();
@@ -657,18 +654,19 @@ void TForm_Panel_Edycji::D1_ComboBox_Parametry_Zakres_przeChange()
 
 void TForm_Panel_Edycji::D1_ComboBox_Parametry_Czas_zamkaChange()
 {
-    // Lock time and delay share one byte: 250 s leaves room for a units digit of 5 at most.
-    if (D1_ComboBox_Parametry_Czas_zamka->currentIndex() >= 6 && D1_ComboBox_Parametry_Opoznienie->currentIndex() == 25) {
+    const int czas = Czas_Zamka_z_Cyfry(D1_ComboBox_Parametry_Czas_zamka->currentIndex());
+    if (!Zamek_i_Opoznienie_Mieszcza_Sie(czas, 10 * D1_ComboBox_Parametry_Opoznienie->currentIndex())) {
         m_main->MessageBox(WJ(662), QString(), 0x30);
-        D1_ComboBox_Parametry_Opoznienie->setCurrentIndex(24);
+        D1_ComboBox_Parametry_Opoznienie->setCurrentIndex(Najdluzsze_Opoznienie_Przy(czas) / 10);
     }
 }
 
 void TForm_Panel_Edycji::D1_ComboBox_Parametry_OpoznienieChange()
 {
-    if (D1_ComboBox_Parametry_Czas_zamka->currentIndex() >= 6 && D1_ComboBox_Parametry_Opoznienie->currentIndex() == 25) {
+    const int opoznienie = 10 * D1_ComboBox_Parametry_Opoznienie->currentIndex();
+    if (!Zamek_i_Opoznienie_Mieszcza_Sie(Czas_Zamka_z_Cyfry(D1_ComboBox_Parametry_Czas_zamka->currentIndex()), opoznienie)) {
         m_main->MessageBox(WJ(663), QString(), 0x30);
-        D1_ComboBox_Parametry_Czas_zamka->setCurrentIndex(5);
+        D1_ComboBox_Parametry_Czas_zamka->setCurrentIndex(Cyfra_Czasu_Zamka(Najdluzszy_Czas_Zamka_Przy(opoznienie)));
     }
 }
 
@@ -684,7 +682,7 @@ void TForm_Panel_Edycji::D1_Button_Zatwierdz_zmiane_ParametrowClick()
         m_main->MessageBox(WJ(660), QString(), 0x30);
         return;
     }
-    if (D1_Edit_Parametry_Kod_Administratora->text().left(4) == QLatin1String("2846")) {
+    if (!Kod_Administratora_Dozwolony(D1_Edit_Parametry_Kod_Administratora->text())) {
         m_main->MessageBox(WJ(661), QString(), 0x30);
         return;
     }
@@ -693,7 +691,7 @@ void TForm_Panel_Edycji::D1_Button_Zatwierdz_zmiane_ParametrowClick()
     tab.Ustaw_Parametr(2, QString::number(D1_ComboBox_Parametry_Zakres_Do->currentIndex() + 1));
     tab.Ustaw_Parametr(3, QString::number(D1_ComboBox_Parametry_Przesuniecie->currentIndex()));
     const int zamek = D1_ComboBox_Parametry_Czas_zamka->currentIndex();
-    tab.Ustaw_Parametr(4, QString::number(zamek == 0 ? 10 : zamek));
+    tab.Ustaw_Parametr(4, QString::number(Czas_Zamka_z_Cyfry(zamek)));
     tab.Ustaw_Parametr(5, QString::number(10 * D1_ComboBox_Parametry_Opoznienie->currentIndex()));
     const QString haslo = Uzupelnij_Zerami(D1_Edit_Parametry_Haslo_Instalatora->text(), 4);
     D1_Edit_Parametry_Haslo_Instalatora->setText(haslo);
