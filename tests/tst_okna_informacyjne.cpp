@@ -63,6 +63,21 @@ QString Widoczny(QWidget *rodzic, QPoint p)
     return w ? w->objectName() : QString();
 }
 
+// The picture per slot: which are visible, which one is seen. Slots 3 to 5 change
+// nothing, so all three stay visible and the top one of the window is seen.
+void Tabela_Obrazow(const char *gorny)
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QStringList>("widoczne");
+    QTest::addColumn<QString>("widac");
+    QTest::newRow("Polish") << 0 << QStringList{"Image1"} << "Image1";
+    QTest::newRow("English") << 1 << QStringList{"Image2"} << "Image2";
+    QTest::newRow("German") << 2 << QStringList{"Image3"} << "Image3";
+    for (int s : {3, 4, 5})
+        QTest::newRow(qPrintable(QStringLiteral("slot %1").arg(s)))
+            << s << QStringList{"Image1", "Image2", "Image3"} << QString::fromLatin1(gorny);
+}
+
 // Centred on the main window, give or take the window frames the platform adds at the first show.
 bool Wysrodkowane(const QWidget &okno, const QWidget &nad)
 {
@@ -131,16 +146,8 @@ private slots:
 
 void tst_okna_informacyjne::splashPicture_data()
 {
-    QTest::addColumn<int>("slot");
-    QTest::addColumn<QStringList>("widoczne");
-    QTest::addColumn<QString>("widac");
-    QTest::newRow("Polish") << 0 << QStringList{"Image1"} << "Image1";
-    QTest::newRow("English") << 1 << QStringList{"Image2"} << "Image2";
-    QTest::newRow("German") << 2 << QStringList{"Image3"} << "Image3";
     // The other slots keep all three; the German one lies on top.
-    for (int s : {3, 4, 5})
-        QTest::newRow(qPrintable(QStringLiteral("slot %1").arg(s)))
-            << s << QStringList{"Image1", "Image2", "Image3"} << "Image3";
+    Tabela_Obrazow("Image3");
 }
 
 void tst_okna_informacyjne::splashPicture()
@@ -166,16 +173,8 @@ void tst_okna_informacyjne::splashPicture()
 
 void tst_okna_informacyjne::aboutPicture_data()
 {
-    QTest::addColumn<int>("slot");
-    QTest::addColumn<QStringList>("widoczne");
-    QTest::addColumn<QString>("widac");
-    QTest::newRow("Polish") << 0 << QStringList{"Image1"} << "Image1";
-    QTest::newRow("English") << 1 << QStringList{"Image2"} << "Image2";
-    QTest::newRow("German") << 2 << QStringList{"Image3"} << "Image3";
     // The other slots keep all three; the Polish one lies on top.
-    for (int s : {3, 4, 5})
-        QTest::newRow(qPrintable(QStringLiteral("slot %1").arg(s)))
-            << s << QStringList{"Image1", "Image2", "Image3"} << "Image1";
+    Tabela_Obrazow("Image1");
 }
 
 void tst_okna_informacyjne::aboutPicture()

@@ -2,6 +2,7 @@
 #include "model/Adresy_Producenta.h"
 
 #include <QFile>
+#include <QPixmap>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <map>
@@ -103,4 +104,19 @@ void Wybierz_Obraz(int slot, QWidget *Image1, QWidget *Image2, QWidget *Image3)
         return;
     for (int i = 0; i < 3; ++i)
         obrazy[i]->setVisible(i == slot);
+}
+
+QIcon Ikona_Programu()
+{
+    QIcon ikona;
+    for (int bok : {16, 24, 32, 48, 64, 128, 256}) {
+        QPixmap pm(bok, bok);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        Stempel(QStringLiteral("vezo.svg")).render(&p, QRectF(0, 0, bok, bok));
+        p.end();
+        ikona.addPixmap(pm);
+    }
+    return ikona;
 }

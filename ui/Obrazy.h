@@ -1,4 +1,5 @@
 #pragma once
+#include <QIcon>
 #include <QWidget>
 #include <memory>
 
@@ -25,6 +26,9 @@ private:
     Jezyk_Obrazu m_jezyk;
     std::unique_ptr<QSvgRenderer> m_obraz;
 };
+
+// The program's icon, drawn from the logo.
+QIcon Ikona_Programu();
 
 // The picture of the language slot: 0 shows only Image1 (Polish), 1 only Image2
 // (English), 2 only Image3 (German); any other slot changes nothing.

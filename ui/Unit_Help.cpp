@@ -75,7 +75,7 @@ TForm_Help::TForm_Help(QWidget *parent)
     h->addStretch(1);
     m_uklad->addLayout(h);
     for (QPlainTextEdit *m : {Memo1, Memo2})
-        m->setMinimumSize(620, 420);
+        m->setMinimumSize(720, 440);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
