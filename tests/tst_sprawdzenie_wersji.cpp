@@ -15,6 +15,19 @@
 #include <QtTest>
 #include <unistd.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+// The web engine is a system library built without the sanitizer: its own sized deletes
+// and what it keeps until the process ends are not ours to report.
+extern "C" const char *__asan_default_options()
+{
+    return "new_delete_type_mismatch=0";
+}
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:libQt6WebEngineCore\nleak:libQt6Quick\nleak:libQt6Qml\n";
+}
+#endif
+
 namespace {
 QByteArray Ini(int slot)
 {
