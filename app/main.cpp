@@ -8,22 +8,43 @@
 #include <QStyleFactory>
 #include <cstdio>
 
+namespace {
+// A settings file named on the command line, as the desktop entry's "vezo %f" passes it.
+bool plikZLiniiPolecen(const QCommandLineParser &parser, QString *plik)
+{
+    const QStringList pliki = parser.positionalArguments();
+    if (pliki.size() > 1) {
+        std::fprintf(stderr, "vezo: one settings file at a time\n");
+        return false;
+    }
+    *plik = pliki.value(0);
+    return true;
+}
+} // namespace
+
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vezo"));
     QApplication::setApplicationVersion(QStringLiteral(VEZO_VERSION_TEXT));
     QApplication::setWindowIcon(Ikona_Programu());
+    // The desktop entry's name, so the desktop matches the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("pl.zyr.vezo"));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("VEZO v2.3: reads, edits and writes the settings of the intercom central unit "
+        Tytul_Programu + QStringLiteral(": reads, edits and writes the settings of the intercom central unit "
                        "over its USB cable.\n--link=sim attaches a simulated unit, for trying the "
                        "program without hardware."));
     parser.addHelpOption();
     parser.addVersionOption();
     addLinkOptions(parser);
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A settings file to open."),
+                                 QStringLiteral("[FILE.qor]"));
     parser.process(app);
+    QString plik;
+    if (!plikZLiniiPolecen(parser, &plik))
+        return 2;
 
     LinkOptions options;
     QString error;
@@ -58,6 +79,8 @@ int main(int argc, char **argv)
     if (!w.startedUp())
         return 1;
     w.show();
+    if (!plik.isEmpty())
+        w.Otworz_Plik_Ustawien(plik);
     w.Uruchom();
     return app.exec();
 }

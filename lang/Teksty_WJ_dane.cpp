@@ -442,12 +442,25 @@ const Wpis_WJ Wpisy_WJ[] = {
     {775, u"Plik %1 jest za krótki, aby był plikiem ustawień VEZO; nie został otwarty.",
           u"The file %1 is too short to be a VEZO settings file; it was not opened.",
           u"Súbor %1 je príliš krátky na to, aby bol súborom nastavení VEZO; nebol otvorený."},
-    {776, u"Brak uprawnień do otwarcia portu %1. Dodaj swojego użytkownika do grupy \"dialout\" (sudo adduser $USER dialout), a następnie wyloguj się i zaloguj ponownie.",
-          u"No permission to open the port %1. Add your user to the group \"dialout\" (sudo adduser $USER dialout), then log out and in again.",
-          u"Nemáte oprávnenie otvoriť port %1. Pridajte svojho používateľa do skupiny \"dialout\" (sudo adduser $USER dialout), potom sa odhláste a znova prihláste."},
+    {776, u"Brak uprawnień do otwarcia portu %1. Reguła udev z pakietu VEZO daje dostęp do kabla użytkownikowi zalogowanemu przy komputerze: odłącz kabel i podłącz go ponownie. Bez pakietu dodaj swojego użytkownika do grupy \"dialout\" (sudo adduser $USER dialout), a następnie wyloguj się i zaloguj ponownie.",
+          u"No permission to open the port %1. The udev rule of the VEZO package gives the user logged in at the computer access to the cable: unplug the cable and plug it in again. Without the package, add your user to the group \"dialout\" (sudo adduser $USER dialout), then log out and in again.",
+          u"Nemáte oprávnenie otvoriť port %1. Pravidlo udev z balíka VEZO dáva prístup ku káblu používateľovi prihlásenému pri počítači: odpojte kábel a znova ho pripojte. Bez balíka pridajte svojho používateľa do skupiny \"dialout\" (sudo adduser $USER dialout), potom sa odhláste a znova prihláste."},
     {777, u"Ustawień nie można zebrać: pole tabeli nie zawiera oczekiwanej liczby. Nic nie zostało zapisane.",
           u"The settings could not be gathered: a table cell does not hold the number expected. Nothing was written.",
           u"Nastavenia nebolo možné zozbierať: bunka tabuľky neobsahuje očakávané číslo. Nič nebolo zapísané."},
+    // The name-card dialog's additions: the PDF file, the note beside the code table, a
+    // printer that fails, and the names of the zoom buttons.
+    {778, u"Zapisz jako PDF", u"Save as PDF", u"Uložiť ako PDF"},
+    {779, u"Dokument PDF (*.pdf)", u"PDF document (*.pdf)", u"Dokument PDF (*.pdf)"},
+    {780, u"Kody dostępu - przechowywać w bezpiecznym miejscu",
+          u"Access codes - keep in a safe place",
+          u"Prístupové kódy - uchovávajte na bezpečnom mieste"},
+    {781, u"Drukowanie nie powiodło się. Sprawdź drukarkę i spróbuj ponownie.",
+          u"Printing failed. Check the printer and try again.",
+          u"Tlač zlyhala. Skontrolujte tlačiareň a skúste to znova."},
+    {782, u"Dopasuj do szerokości", u"Fit to width", u"Prispôsobiť šírke"},
+    {783, u"Powiększ", u"Zoom in", u"Zväčšiť"},
+    {784, u"Pomniejsz", u"Zoom out", u"Zmenšiť"},
 };
 // clang-format on
 

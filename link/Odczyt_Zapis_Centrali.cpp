@@ -1,5 +1,4 @@
 #include "link/Odczyt_Zapis_Centrali.h"
-#include "lang/Teksty_WJ.h"
 #include "link/Wymiana.h"
 #include "model/Reguly_Ustawien.h"
 
@@ -11,20 +10,12 @@ QList<int> Komunikat_VORU::Numery() const
     return n;
 }
 
-QString Komunikat_VORU::Tekst() const
-{
-    QString t;
-    for (const Czesc &c : czesci)
-        t += WJ(c.nr) + QStringLiteral("\r\n").repeated(c.przerwy);
-    return t;
-}
-
 namespace {
-Komunikat_VORU Komunikat(std::initializer_list<Komunikat_VORU::Czesc> czesci, int flagi)
+Komunikat_VORU Komunikat(std::initializer_list<Komunikat_VORU::Czesc> czesci, Rodzaj_Komunikatu rodzaj)
 {
     Komunikat_VORU k;
     k.czesci = czesci;
-    k.flagi = flagi;
+    k.rodzaj = rodzaj;
     return k;
 }
 
@@ -42,7 +33,6 @@ Odczyt_Zapis_Centrali::Odczyt_Zapis_Centrali(FtdiApi &api, LinkClock &clock) : m
 void Odczyt_Zapis_Centrali::komunikat(const Przebieg_VORU &p, Wynik_VORU &w, Stan_VORU stan, Komunikat_VORU k) const
 {
     w.stan = stan;
-    w.komunikaty << k;
     if (p.Pokaz_Komunikat)
         p.Pokaz_Komunikat(k);
 }
@@ -64,11 +54,11 @@ void Odczyt_Zapis_Centrali::zamknij(Start &s)
 bool Odczyt_Zapis_Centrali::wspolnyStart(const Przebieg_VORU &p, Wynik_VORU &w, Start &s)
 {
     if (!p.Polaczenie_USB) {
-        komunikat(p, w, Stan_VORU::Brak_Kabla, Komunikat({{733, 0}}, MB_Ostrzezenie));
+        komunikat(p, w, Stan_VORU::Brak_Kabla, Komunikat({{733, 0}}, Rodzaj_Komunikatu::Ostrzezenie));
         return false;
     }
     if (Otworz_Kabel_USB(m_api, s.Uchwyt_USB) != FT_OK) {
-        komunikat(p, w, Stan_VORU::Nie_Otwarto, Komunikat({{732, 0}}, MB_Ostrzezenie));
+        komunikat(p, w, Stan_VORU::Nie_Otwarto, Komunikat({{732, 0}}, Rodzaj_Komunikatu::Ostrzezenie));
         return false;
     }
     s.otwarty = true;
@@ -82,11 +72,11 @@ bool Odczyt_Zapis_Centrali::wspolnyStart(const Przebieg_VORU &p, Wynik_VORU &w, 
     zapytaj();
     if (!Wersja_Obslugiwana(s.wersja)) {
         zamknij(s);
-        const bool ustaw = !p.Przyciski.rtsUstawiony();
+        const bool ustaw = p.Rts != Stan_RTS::Ustawiony;
         if (p.Zmien_RTS)
             p.Zmien_RTS(ustaw);
         else
-            w.rts = ustaw ? Ustaw_RTS(m_api, p.Polaczenie_USB, p.Przyciski) : Kasuj_RTS(m_api, p.Polaczenie_USB, p.Przyciski);
+            w.rts = ustaw ? Ustaw_RTS(m_api, p.Polaczenie_USB, p.Rts) : Kasuj_RTS(m_api, p.Polaczenie_USB, p.Rts);
         if (Otworz_Kabel_USB(m_api, s.Uchwyt_USB) == FT_OK) {
             s.otwarty = true;
             zapytaj();
@@ -120,9 +110,9 @@ Wynik_VORU Odczyt_Zapis_Centrali::Odczytaj(Dane_Podstawowe &dane, const Przebieg
     auto postep = [&](int n) { pokazPostep(p, n, Maks_Postepu_Odczytu); };
 
     if (!Wersja_Obslugiwana(s.wersja)) {
-        komunikat(p, w, Stan_VORU::Brak_Odpowiedzi, Komunikat({{731, 2}, {742, 0}}, MB_Ostrzezenie));
+        komunikat(p, w, Stan_VORU::Brak_Odpowiedzi, Komunikat({{731, 2}, {742, 0}}, Rodzaj_Komunikatu::Ostrzezenie));
     } else if (!bramkaHasla(p, s)) {
-        komunikat(p, w, Stan_VORU::Zle_Haslo, Komunikat({{737, 0}}, MB_Ostrzezenie));
+        komunikat(p, w, Stan_VORU::Zle_Haslo, Komunikat({{737, 0}}, Rodzaj_Komunikatu::Ostrzezenie));
     } else {
         Wymiana wymiana(m_api, m_clock, s.Uchwyt_USB);
         w.stan = Stan_VORU::Gotowe;
@@ -133,7 +123,7 @@ Wynik_VORU Odczyt_Zapis_Centrali::Odczytaj(Dane_Podstawowe &dane, const Przebieg
                 ok = wymiana.D1_Odczytaj_Osiem_Bajtow(n, dane) == 1;
             if (!ok) {
                 w.blokBledu = n;
-                komunikat(p, w, Stan_VORU::Blad_Transmisji, Komunikat({{735, 1}, {736, 0}}, MB_Blad));
+                komunikat(p, w, Stan_VORU::Blad_Transmisji, Komunikat({{735, 1}, {736, 0}}, Rodzaj_Komunikatu::Blad));
                 break;
             }
             w.blokiPrzeslane = n + 1;
@@ -156,16 +146,15 @@ Wynik_VORU Odczyt_Zapis_Centrali::Zapisz(Dane_Podstawowe &dane, const Przebieg_V
     auto postep = [&](int n) { pokazPostep(p, n, Maks_Postepu_Zapisu); };
 
     if (!Wersja_Obslugiwana(s.wersja)) {
-        komunikat(p, w, Stan_VORU::Brak_Odpowiedzi, Komunikat({{731, 1}}, MB_Ostrzezenie));
+        komunikat(p, w, Stan_VORU::Brak_Odpowiedzi, Komunikat({{731, 1}}, Rodzaj_Komunikatu::Ostrzezenie));
         zamknij(s);
         return w;
     }
-    const Komunikat_VORU pytanie = Komunikat({{725, 1}, {726, 0}}, MB_Pytanie_Uwaga);
-    w.komunikaty << pytanie;
+    const Komunikat_VORU pytanie = Komunikat({{725, 1}, {726, 0}}, Rodzaj_Komunikatu::Pytanie);
     if (!p.Pytanie || !p.Pytanie(pytanie)) {
         w.stan = Stan_VORU::Odmowa;
     } else if (!bramkaHasla(p, s)) {
-        komunikat(p, w, Stan_VORU::Zle_Haslo, Komunikat({{730, 0}}, MB_Ostrzezenie));
+        komunikat(p, w, Stan_VORU::Zle_Haslo, Komunikat({{730, 0}}, Rodzaj_Komunikatu::Ostrzezenie));
     } else if (p.Zbierz && !p.Zbierz(dane, s.wersja)) {
         w.stan = Stan_VORU::Blad_Zbierania;
     } else {
@@ -183,7 +172,7 @@ Wynik_VORU Odczyt_Zapis_Centrali::Zapisz(Dane_Podstawowe &dane, const Przebieg_V
             if (!ok) {
                 w.blokBledu = n;
                 komunikat(p, w, Stan_VORU::Blad_Transmisji,
-                          Komunikat({{727, 1}, {728, 1}, {729, 0}}, MB_Blad));
+                          Komunikat({{727, 1}, {728, 1}, {729, 0}}, Rodzaj_Komunikatu::Blad));
                 break;
             }
             w.blokiPrzeslane = n + 1;

@@ -85,6 +85,7 @@ int main(int argc, char *argv[])
 #endif
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vezo-sim"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VEZO_VERSION_TEXT));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
@@ -92,6 +93,7 @@ int main(int argc, char *argv[])
         "port to open (vezo --link=serial --port PATH). A pseudo-terminal has no RTS line, so "
         "--sim-needs-rts leaves the unit silent."));
     parser.addHelpOption();
+    parser.addVersionOption();
     addLinkOptions(parser, SimUnitOptions);
     parser.addOption({QStringLiteral("image"),
                       QStringLiteral("Start from FILE: a 256-byte image or a 591-byte settings file."),

@@ -122,7 +122,7 @@ void tst_transfer_okno::scenarios()
     w.Edit_Haslo_Instalatora->setText(password);
     w.Tryb_Admin = admin;
     w.Zakladka().Ustaw_Kod_Lokalu(40, QStringLiteral("0404"));
-    const bool rtsBefore = w.Przyciski_RTS_Stan().rtsUstawiony();
+    const bool rtsBefore = w.Stan_Linii_RTS() == Stan_RTS::Ustawiony;
 
     w.findChild<QAbstractButton *>(write ? "Button_Zapisz_Dane_Podstawowe" : "Button_Odczytaj_Dane_Podstawowe")
         ->click();
@@ -142,7 +142,7 @@ void tst_transfer_okno::scenarios()
         QCOMPARE(w.Zakladka().Kod_Lokalu(40) == expected, moved);
     }
     if (fault == NeedsRts)
-        QVERIFY(w.Przyciski_RTS_Stan().rtsUstawiony() != rtsBefore);
+        QVERIFY((w.Stan_Linii_RTS() == Stan_RTS::Ustawiony) != rtsBefore);
 
     // The common end, whatever happened.
     QVERIFY(!w.Blokada_Wlaczona);

@@ -5,10 +5,12 @@
 #include "link/Wymiana.h"
 #include "model/Plik_Ustawien.h"
 #include "model/Reguly_Ustawien.h"
+#include "present/LinkPresentation.h"
 #include "ui/StatusBarUSB.h"
 #include "ui/Unit_Panel_Edycji.h"
 #include "ui/Unit_Splash.h"
 #include "ui/Unit_Tabela_Kodow.h"
+#include "ui/Unit_Wizytowki.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -71,20 +73,20 @@ int TForm_Main::MessageBox(const QString &messText, const QString &messCaption, 
     box.setWindowTitle(caption);
     box.setText(messText);
     switch (messFlags & 0xF0) {
-    case 0x10: box.setIcon(QMessageBox::Critical); break;
-    case 0x20: box.setIcon(QMessageBox::Question); break;
-    case 0x30: box.setIcon(QMessageBox::Warning); break;
-    case 0x40: box.setIcon(QMessageBox::Information); break;
+    case Ikona_Stop: box.setIcon(QMessageBox::Critical); break;
+    case Ikona_Pytanie: box.setIcon(QMessageBox::Question); break;
+    case Ikona_Uwaga: box.setIcon(QMessageBox::Warning); break;
+    case Ikona_Informacja: box.setIcon(QMessageBox::Information); break;
     default: break;
     }
-    if ((messFlags & 0x0F) == 0x04) {
+    if ((messFlags & 0x0F) == Przyciski_Tak_Nie) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
-        return box.exec() == QMessageBox::Yes ? 6 : 7;
+        return box.exec() == QMessageBox::Yes ? Odpowiedz_Tak : Odpowiedz_Nie;
     }
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
-    return 1;
+    return Odpowiedz_OK;
 }
 
 TForm_Main::TForm_Main(LinkBinder bindLink, QWidget *parent)
@@ -109,6 +111,7 @@ TForm_Main::TForm_Main(LinkBinder bindLink, QWidget *parent)
     connect(Timer_USB, &QTimer::timeout, this, &TForm_Main::Timer_USBTimer);
 
     m_formTabelaKodow = new TForm_Tabela_Kodow(this);
+    m_formWizytowki = new TForm_Wizytowki(this);
 
     Zbuduj_Menu();
     Zbuduj_Pasek_Narzedzi();
@@ -186,7 +189,7 @@ void TForm_Main::FormCreate()
         m_kabel = m_bindLink();
     if (!m_kabel.api || !m_kabel.clock) {
         Timer_USB->stop();
-        MessageBox(WJ(751), QString(), 0);
+        MessageBox(WJ(751), QString(), Przyciski_OK);
         return;
     }
     m_monitor = std::make_unique<MonitorUSB>(*m_kabel.api, *m_kabel.clock);
@@ -216,7 +219,7 @@ void TForm_Main::Zapisz_Nr_Jezyka()
     // An INI file that cannot be written is reported once; the slot stays in force.
     if (!blad.isEmpty() && !m_bladIniPokazany) {
         m_bladIniPokazany = true;
-        MessageBox(blad, QString(), 0x10);
+        MessageBox(blad, QString(), Ikona_Stop);
     }
 }
 
@@ -253,10 +256,11 @@ void TForm_Main::Timer_USBTimer()
     const Wynik_Tiku_USB w = m_monitor->tick();
     if (w.odpowiedzWersji >= 0)
         Wersja_Centrali(w.odpowiedzWersji);
-    StatusBar->Maluj_Lampe(QColor(w.lampka.r, w.lampka.g, w.lampka.b));
-    if (w.malujWersje)
-        StatusBar->Maluj_Tekst_Wersji(w.tekstWersji);
-    StatusBar->Maluj_Tekst_Polaczenia(w.tekstPolaczenia);
+    const Widok_Tiku_USB widok = Widok_Tiku(w);
+    StatusBar->Maluj_Lampe(QColor(widok.lampka.r, widok.lampka.g, widok.lampka.b));
+    if (widok.malujWersje)
+        StatusBar->Maluj_Tekst_Wersji(widok.tekstWersji);
+    StatusBar->Maluj_Tekst_Polaczenia(widok.tekstPolaczenia);
 
     // A port the user may not open is said once, until it changes or the cable opens.
     const QString powod = !w.polaczenie && m_kabel.Powod_Braku_Kabla ? m_kabel.Powod_Braku_Kabla() : QString();
@@ -265,7 +269,7 @@ void TForm_Main::Timer_USBTimer()
         if (!powod.isEmpty()) {
             const bool dzialal = Timer_USB->isActive();
             Timer_USB->stop(); // no tick while the box waits
-            MessageBox(powod, QString(), 0x30);
+            MessageBox(powod, QString(), Ikona_Uwaga);
             if (dzialal)
                 Timer_USB->start();
         }
@@ -293,7 +297,7 @@ void TForm_Main::closeEvent(QCloseEvent *event)
 
 bool TForm_Main::FormCloseQuery()
 {
-    return MessageBox(WJ(752), QString(), 0x24) == 6;
+    return MessageBox(WJ(752), QString(), Ikona_Pytanie | Przyciski_Tak_Nie) == Odpowiedz_Tak;
 }
 
 void TForm_Main::FormClose()

@@ -37,6 +37,7 @@ class TForm_Tabela_Kodow;
 class TForm_Help;
 class TAbout;
 class TO_USB;
+class TForm_Wizytowki;
 
 // The main window: menu, tool bar, the row of group boxes, the tabs and the status
 // bar painted by the connection monitor.
@@ -70,7 +71,7 @@ public:
     // False when start-up ended with the driver message: the program must end.
     bool startedUp() const { return m_startedUp; }
 
-    // The one way a message is shown. Flags 0x10, 0x24, 0x30, 0x34; results 1, 6, 7.
+    // The one way a message is shown; flags and results as in MainWindowAccess.h.
     int MessageBox(const QString &messText, const QString &messCaption, int messFlags) override;
 
     void Wybor_Urzadzenia(int numerUrzadzenia, bool Wyczysc_zawartosc);
@@ -113,6 +114,8 @@ public:
     void Dodatkowe1Click();
     void About1Click();
     void Sprwersj2Click();
+    TForm_Wizytowki *Form_Wizytowki() const { return m_formWizytowki; }
+    void D1_BitBtn_Przygotuj_wizytowkiClick();
 
     bool Blokada_Wlaczona = false;
     bool Tryb_Admin = false;
@@ -160,8 +163,8 @@ public:
     void Action_VORU_zapisz_ustawieniaExecute();
     void Ustaw_RTS();
     void Kasuj_RTS();
-    // The RTS buttons of the test page: their captions tell the line's state.
-    const Przyciski_RTS &Przyciski_RTS_Stan() const { return m_przyciskiRts; }
+    // The RTS line as the test page's buttons show it.
+    Stan_RTS Stan_Linii_RTS() const { return m_stanRts; }
 
     // Settings files.
     bool Zapis_danych_podstawowych_do_pliku();
@@ -170,6 +173,9 @@ public:
     void Action_Plik_Otworz_ustawieniaExecute();
     void Action_Plik_Zapisz_ustawieniaExecute();
     void Action_Plik_Zapisz_jako_ustawieniaExecute();
+    // A settings file named outside the open dialog (the command line, a file manager's
+    // double-click), opened as the open action opens the file chosen in the dialog.
+    void Otworz_Plik_Ustawien(const QString &plik);
     // The folder the file dialogs start in.
     static QString Folder_Dialogow();
 
@@ -248,7 +254,7 @@ private:
     bool m_rozmiarUstalony = false;
     bool m_klepsydra = false;
     QString m_powodPokazany;
-    Przyciski_RTS m_przyciskiRts;
+    Stan_RTS m_stanRts = Stan_RTS::Poczatkowy;
     QString m_folderDialogow;
     int m_zakladkaAktywna = 0;
     TForm_Splash *m_formSplash = nullptr;
@@ -258,6 +264,7 @@ private:
     TAbout *m_about = nullptr;
     TO_USB *m_oUsb = nullptr;
     void Utworz_Okna_Informacyjne();
+    TForm_Wizytowki *m_formWizytowki = nullptr;
     std::array<QComboBox *, SettingsTab::Liczba_List> m_combos{};
     std::array<bool, 3> m_fokus{}; // codes, parameters, ringing grid has the focus
     CodeTableCache m_kodyTabeli;

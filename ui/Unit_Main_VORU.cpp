@@ -3,6 +3,7 @@
 #include "lang/Teksty_WJ.h"
 #include "link/MonitorUSB.h"
 #include "link/Odczyt_Zapis_Centrali.h"
+#include "present/LinkPresentation.h"
 #include "model/Plik_Ustawien.h"
 #include "ui/Unit_Main.h"
 
@@ -33,13 +34,26 @@ void TForm_Main::D1_Blokada(bool Wlaczona, bool Klepsydra)
     }
 }
 
+namespace {
+// The box for each kind of a run's message.
+int Flagi_Komunikatu(const Komunikat_VORU &k)
+{
+    switch (k.rodzaj) {
+    case Rodzaj_Komunikatu::Blad: return Ikona_Stop;
+    case Rodzaj_Komunikatu::Pytanie: return Ikona_Uwaga | Przyciski_Tak_Nie;
+    case Rodzaj_Komunikatu::Ostrzezenie: break;
+    }
+    return Ikona_Uwaga;
+}
+} // namespace
+
 Przebieg_VORU TForm_Main::Przebieg_Transferu()
 {
     Przebieg_VORU p;
     p.Polaczenie_USB = m_monitor && m_monitor->Polaczenie_USB();
     p.Haslo_Instalatora = Edit_Haslo_Instalatora->text();
     p.Tryb_Admin = Tryb_Admin;
-    p.Przyciski = m_przyciskiRts;
+    p.Rts = m_stanRts;
     p.Zmien_RTS = [this](bool ustaw) {
         if (ustaw)
             Ustaw_RTS();
@@ -52,8 +66,10 @@ Przebieg_VORU TForm_Main::Przebieg_Transferu()
         Gauge_VORU->setValue(pozycja);
         Gauge_VORU->repaint();
     };
-    p.Pokaz_Komunikat = [this](const Komunikat_VORU &k) { MessageBox(k.Tekst(), QString(), k.flagi); };
-    p.Pytanie = [this](const Komunikat_VORU &k) { return MessageBox(k.Tekst(), QString(), k.flagi) == 6; };
+    p.Pokaz_Komunikat = [this](const Komunikat_VORU &k) { MessageBox(Tekst_Komunikatu(k), QString(), Flagi_Komunikatu(k)); };
+    p.Pytanie = [this](const Komunikat_VORU &k) {
+        return MessageBox(Tekst_Komunikatu(k), QString(), Flagi_Komunikatu(k)) == Odpowiedz_Tak;
+    };
     p.Zbierz = [this](Dane_Podstawowe &dane, int) { return m_tab.D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(dane); };
     p.Pokaz = [this](const Dane_Podstawowe &dane, int) {
         m_tab.D1_Dane_Podstawowe_z_Tablicy_do_StringGridow(dane);
@@ -80,7 +96,7 @@ void TForm_Main::D1_VORU_Zapisz_ustawienia()
         Odczyt_Zapis_Centrali run(*m_kabel.api, *m_kabel.clock);
         const Wynik_VORU w = run.Zapisz(m_dane, Przebieg_Transferu());
         if (w.stan == Stan_VORU::Blad_Zbierania)
-            MessageBox(WJ(777), QString(), 0x30);
+            MessageBox(WJ(777), QString(), Ikona_Uwaga);
     }
     QCoreApplication::processEvents();
     D1_Blokada(false, false);
@@ -100,20 +116,20 @@ void TForm_Main::Action_VORU_zapisz_ustawieniaExecute()
 
 void TForm_Main::Pokaz_Wynik_RTS(const Wynik_RTS &w)
 {
-    if (w.zmienPrzyciski)
-        m_przyciskiRts = w.przyciski;
+    if (w.zmiana)
+        m_stanRts = w.stan;
     for (const QString &blad : w.bledy)
-        MessageBox(blad, QString(), 0x10);
+        MessageBox(blad, QString(), Ikona_Stop);
 }
 
 void TForm_Main::Ustaw_RTS()
 {
     if (m_kabel.api)
-        Pokaz_Wynik_RTS(::Ustaw_RTS(*m_kabel.api, m_monitor && m_monitor->Polaczenie_USB(), m_przyciskiRts));
+        Pokaz_Wynik_RTS(::Ustaw_RTS(*m_kabel.api, m_monitor && m_monitor->Polaczenie_USB(), m_stanRts));
 }
 
 void TForm_Main::Kasuj_RTS()
 {
     if (m_kabel.api)
-        Pokaz_Wynik_RTS(::Kasuj_RTS(*m_kabel.api, m_monitor && m_monitor->Polaczenie_USB(), m_przyciskiRts));
+        Pokaz_Wynik_RTS(::Kasuj_RTS(*m_kabel.api, m_monitor && m_monitor->Polaczenie_USB(), m_stanRts));
 }
