@@ -4,12 +4,8 @@
 class QDialog;
 class QWidget;
 
-// Centres a window on another (the main window).
-void Wysrodkuj(QWidget *okno, QWidget *nad);
-
-// Shows an information window modally. Tests replace the modal loop: the dialog is
-// shown (not modally) and the runner acts on it; whatever is still open afterwards is
-// closed. The result is the dialog's.
-int Pokaz_Modalnie(QDialog &okno);
+// Shows an information window modally, centred on the main window. Tests replace the
+// modal loop: the dialog is shown (not modally) and the runner acts on it.
+int Pokaz_Okno_Informacyjne(QDialog &okno, QWidget *nad);
 using DialogRunner = std::function<void(QDialog &)>;
 void setDialogRunner(DialogRunner runner);

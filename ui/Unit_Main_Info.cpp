@@ -21,21 +21,18 @@ void TForm_Main::Utworz_Okna_Informacyjne()
 
 void TForm_Main::OUSB1Click()
 {
-    Wysrodkuj(m_oUsb, this);
-    Pokaz_Modalnie(*m_oUsb);
+    Pokaz_Okno_Informacyjne(*m_oUsb, this);
 }
 
 void TForm_Main::Dodatkowe1Click()
 {
-    Wysrodkuj(m_formHelp, this);
-    Pokaz_Modalnie(*m_formHelp);
+    Pokaz_Okno_Informacyjne(*m_formHelp, this);
 }
 
 void TForm_Main::About1Click()
 {
     m_about->Wybierz_Obraz();
-    Wysrodkuj(m_about, this);
-    Pokaz_Modalnie(*m_about);
+    Pokaz_Okno_Informacyjne(*m_about, this);
 }
 
 void TForm_Main::Sprwersj2Click()
