@@ -38,6 +38,9 @@ class TForm_Panel_Edycji;
 class TForm_Splash;
 class TForm_Tabela_Kodow;
 class TTabSheet_USB_Test;
+class TForm_Help;
+class TAbout;
+class TO_USB;
 class TForm_Wizytowki;
 
 // The main window: menu, tool bar, the row of group boxes, the tabs and the status
@@ -111,6 +114,15 @@ public:
     TTabSheet_USB_Test *Zakladka_USB_Test() const { return m_zakladkaUsbTest; }
     // A failure to write vezo.ini, shown once for the run; the empty text shows nothing.
     void Zglos_Blad_INI(const QString &blad) override;
+    TForm_Help *Form_Help() const { return m_formHelp; }
+    TAbout *About() const { return m_about; }
+    TO_USB *O_USB() const { return m_oUsb; }
+
+    // The Info menu.
+    void OUSB1Click();
+    void Dodatkowe1Click();
+    void About1Click();
+    void Sprwersj2Click();
     TForm_Admin *Form_Admin() const { return m_formAdmin; }
     TForm_Wizytowki *Form_Wizytowki() const { return m_formWizytowki; }
     void D1_BitBtn_Przygotuj_wizytowkiClick();
@@ -281,6 +293,10 @@ private:
     TForm_Tabela_Kodow *m_formTabelaKodow = nullptr;
     TForm_Panel_Edycji *m_formPanelEdycji = nullptr;
     TTabSheet_USB_Test *m_zakladkaUsbTest = nullptr;
+    TForm_Help *m_formHelp = nullptr;
+    TAbout *m_about = nullptr;
+    TO_USB *m_oUsb = nullptr;
+    void Utworz_Okna_Informacyjne();
     TForm_Admin *m_formAdmin = nullptr;
     TForm_Wizytowki *m_formWizytowki = nullptr;
     std::array<QComboBox *, SettingsTab::Liczba_List> m_combos{};
