@@ -2,6 +2,7 @@
 #include "lang/Jezyk_INI.h"
 #include "lang/Teksty_WJ.h"
 #include "link/MonitorUSB.h"
+#include "ui/Pole_Cyfr.h"
 #include "ui/StatusBarUSB.h"
 #include "ui/Unit_Panel_Edycji.h"
 #include "ui/Unit_Splash.h"
@@ -23,7 +24,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
@@ -612,8 +612,7 @@ QWidget *TForm_Main::Zbuduj_Rzad_Grup()
     Edit_Haslo_Instalatora = new QLineEdit(QStringLiteral("28460000"), voru);
     Edit_Haslo_Instalatora->setObjectName(QStringLiteral("Edit_Haslo_Instalatora"));
     Edit_Haslo_Instalatora->setMaxLength(8);
-    Edit_Haslo_Instalatora->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), Edit_Haslo_Instalatora));
+    Pole_Cyfr::Ustaw(Edit_Haslo_Instalatora);
     Edit_Haslo_Instalatora->setFixedWidth(80);
     auto *odczyt = new QPushButton(voru);
     odczyt->setObjectName(QStringLiteral("Button_Odczytaj_Dane_Podstawowe"));
