@@ -157,11 +157,24 @@ void TForm_Main::showEvent(QShowEvent *event)
     if (!m_rozmiarUstalony) {
         // The window sizes itself to its contents once they are styled, and keeps that size.
         m_rozmiarUstalony = true;
-        setFixedSize(sizeHint());
+        Dopasuj_Rozmiar();
         if (QScreen *s = QGuiApplication::primaryScreen())
             move(s->availableGeometry().center() - rect().center());
     }
     QMainWindow::showEvent(event);
+}
+
+void TForm_Main::Dopasuj_Rozmiar()
+{
+    // The texts of each language need their own width: every size the layouts keep is
+    // taken afresh, and the fixed size with them.
+    for (QWidget *w : findChildren<QWidget *>())
+        w->updateGeometry();
+    for (QLayout *l : findChildren<QLayout *>())
+        l->invalidate();
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setFixedSize(sizeHint());
 }
 
 TForm_Main::~TForm_Main()
@@ -397,6 +410,8 @@ void TForm_Main::Jezyk_Click(int slot)
     Nr_Jezyka_Poprzedni = Nr_Jezyka;
     Nr_Jezyka = slot;
     Ustaw_WJ_na_komponentach();
+    if (m_rozmiarUstalony)
+        Dopasuj_Rozmiar();
     Zapisz_Nr_Jezyka();
 }
 

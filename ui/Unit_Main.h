@@ -192,6 +192,8 @@ protected:
 
 private:
     void FormCreate();
+    // Fixes the window's size at what its contents need in the current language.
+    void Dopasuj_Rozmiar();
     void Podlacz_Siatki();
     // The focus flag of one of the three grids.
     bool &Fokus_Siatki(const QTableView *grid);
