@@ -1,19 +1,22 @@
-#include "lang/Teksty_WJ.h"
 #include "link/LinkOptions.h"
-#include "link/SerialFtdi.h"
+#include "ui/Powiazanie_Kabla.h"
 #include "ui/Unit_Main.h"
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QStyleFactory>
 #include <cstdio>
+#include <cstring>
 
-int main(int argc, char **argv)
+namespace {
+
+void nazwij(QCoreApplication &)
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("vezo"));
-    QApplication::setApplicationVersion(QStringLiteral(VEZO_VERSION_TEXT));
+    QCoreApplication::setApplicationName(QStringLiteral("vezo"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VEZO_VERSION_TEXT));
+}
 
-    QCommandLineParser parser;
+void opisz(QCommandLineParser &parser)
+{
     parser.setApplicationDescription(
         QStringLiteral("VEZO v2.3: reads, edits and writes the settings of the intercom central unit "
                        "over its USB cable.\n--link=sim attaches a simulated unit, for trying the "
@@ -21,6 +24,40 @@ int main(int argc, char **argv)
     parser.addHelpOption();
     parser.addVersionOption();
     addLinkOptions(parser);
+}
+
+// --help and --version only print: they must work without a display (over ssh, in a
+// package build), so they are answered before the windowing system is touched.
+bool tylkoWypisuje(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const char *a = argv[i];
+        if (std::strcmp(a, "--") == 0)
+            return false;
+        for (const char *o : {"-h", "-?", "--help", "--help-all", "-v", "--version"})
+            if (std::strcmp(a, o) == 0)
+                return true;
+    }
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (tylkoWypisuje(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        nazwij(app);
+        QCommandLineParser parser;
+        opisz(parser);
+        parser.process(app); // prints and exits
+        return 0;
+    }
+
+    QApplication app(argc, argv);
+    nazwij(app);
+    QCommandLineParser parser;
+    opisz(parser);
     parser.process(app);
 
     LinkOptions options;
@@ -35,24 +72,7 @@ int main(int argc, char **argv)
         QApplication::setStyle(s);
 
     std::unique_ptr<LinkBackend> backend;
-    TForm_Main w([&]() -> TForm_Main::Kabel {
-        LinkBackend::Failure failure = LinkBackend::Failure::None;
-        QString detail;
-        backend = LinkBackend::create(options, &failure, &detail);
-        if (!backend) {
-            if (!detail.isEmpty())
-                std::fprintf(stderr, "vezo: %s\n", qPrintable(detail));
-            return {};
-        }
-        TForm_Main::Kabel kabel{&backend->api(), &backend->clock(), {}};
-        if (SerialFtdi *serial = backend->serial())
-            kabel.Powod_Braku_Kabla = [serial] {
-                return serial->lastOpenError() == SerialOpenError::NoPermission
-                           ? WJ(776).arg(serial->lastOpenPort())
-                           : QString();
-            };
-        return kabel;
-    });
+    TForm_Main w([&] { return Powiaz_Kabel(options, backend); });
     if (!w.startedUp())
         return 1;
     w.show();

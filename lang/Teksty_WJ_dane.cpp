@@ -448,6 +448,11 @@ const Wpis_WJ Wpisy_WJ[] = {
     {777, u"Ustawień nie można zebrać: pole tabeli nie zawiera oczekiwanej liczby. Nic nie zostało zapisane.",
           u"The settings could not be gathered: a table cell does not hold the number expected. Nothing was written.",
           u"Nastavenia nebolo možné zozbierať: bunka tabuľky neobsahuje očakávané číslo. Nič nebolo zapísané."},
+    // A trace file asked for on the command line that cannot be created.
+    // %1 is the file and the system's reason.
+    {778, u"Nie można utworzyć pliku śladu %1. Program kończy pracę.",
+          u"The trace file cannot be created: %1. The program ends.",
+          u"Súbor záznamu nie je možné vytvoriť: %1. Program končí."},
 };
 // clang-format on
 

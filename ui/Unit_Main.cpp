@@ -200,7 +200,10 @@ void TForm_Main::FormCreate()
         m_kabel = m_bindLink();
     if (!m_kabel.api || !m_kabel.clock) {
         Timer_USB->stop();
-        MessageBox(WJ(751), QString(), 0);
+        if (m_kabel.Blad_Powiazania.isEmpty())
+            MessageBox(WJ(751), QString(), 0);
+        else
+            MessageBox(m_kabel.Blad_Powiazania, QString(), 0x10);
         return;
     }
     m_monitor = std::make_unique<MonitorUSB>(*m_kabel.api, *m_kabel.clock);

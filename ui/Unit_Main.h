@@ -54,6 +54,9 @@ public:
         // Why the cable could not be opened, when the user can do something about it
         // (a port they may not open); empty otherwise.
         std::function<QString()> Powod_Braku_Kabla;
+        // Without api: what went wrong when it was not the driver (shown instead of
+        // string 751; the program ends all the same).
+        QString Blad_Powiazania;
     };
     // Binds the cable at start-up; a Kabel without api when it cannot be bound.
     using LinkBinder = std::function<Kabel()>;
