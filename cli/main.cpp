@@ -238,6 +238,15 @@ int przebieg(const Polecenie &p)
         pasek.zgas();
         return zapytaj(k);
     };
+    // The version retry changes the RTS line as the window does: each failed call is
+    // said, and the run goes on.
+    pr.Zmien_RTS = [&](bool ustaw) {
+        const Wynik_RTS r = ustaw ? Ustaw_RTS(kabel->api(), pr.Polaczenie_USB, pr.Przyciski)
+                                  : Kasuj_RTS(kabel->api(), pr.Polaczenie_USB, pr.Przyciski);
+        pasek.zgas();
+        for (const QString &b : r.bledy)
+            blad(0, b);
+    };
     pr.Zbierz = [&](Dane_Podstawowe &d, int v) { return tab.D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(d, v); };
     pr.Pokaz = [&](const Dane_Podstawowe &d, int v) { tab.D1_Dane_Podstawowe_z_Tablicy_do_StringGridow(d, v); };
 
