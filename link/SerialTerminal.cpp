@@ -1,5 +1,6 @@
 #include "link/SerialTerminal.h"
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSerialPort>
@@ -18,6 +19,24 @@
 #endif
 
 namespace {
+
+// On Linux the cable's chip sits on the usb-serial bus; its ports there are a handful
+// at most, where the whole tty class of a laptop is some seventy ports. An empty
+// result with `*usable` true is an answer: no such cable is attached.
+QString findOnLinux(const QString &description, bool *usable)
+{
+    *usable = false;
+#ifdef Q_OS_LINUX
+    static const bool sysfs = QFileInfo::exists(QStringLiteral("/sys/class/tty"));
+    if (!sysfs)
+        return QString();
+    *usable = true;
+    return findOnUsbSerialBus(QStringLiteral("/sys"), description);
+#else
+    Q_UNUSED(description);
+    return QString();
+#endif
+}
 
 // Qt reports a port held by another program (busy, or locked) as a permission error
 // too; only a port this user may not read and write is a matter of group rights.
@@ -54,6 +73,10 @@ public:
 
     QString find(const QString &description) override
     {
+        bool usable = false;
+        const QString found = findOnLinux(description, &usable);
+        if (usable)
+            return found;
         const auto ports = QSerialPortInfo::availablePorts();
         for (const QSerialPortInfo &info : ports)
             if (info.description() == description)
@@ -216,6 +239,22 @@ private:
 };
 
 } // namespace
+
+QString findOnUsbSerialBus(const QString &sysRoot, const QString &description)
+{
+    const QDir bus(sysRoot + QStringLiteral("/bus/usb-serial/devices"));
+    const QStringList ports = bus.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System);
+    for (const QString &port : ports) {
+        // <usb device>/<interface>/ttyUSBn: the product string is the device's.
+        QDir usb(QFileInfo(bus.filePath(port)).canonicalFilePath());
+        if (!usb.cdUp() || !usb.cdUp())
+            continue;
+        QFile product(usb.filePath(QStringLiteral("product")));
+        if (product.open(QIODevice::ReadOnly) && QString::fromLatin1(product.readAll()).trimmed() == description)
+            return QStringLiteral("/dev/") + port;
+    }
+    return QString();
+}
 
 std::unique_ptr<SerialTerminal> SerialTerminal::system()
 {

@@ -52,6 +52,10 @@ public:
     // -1 on an error of the port.
     virtual qint64 write(const char *src, qint64 n, int waitMs) = 0;
 
-    // The system's own: Qt SerialPort.
+    // The system's own: Qt SerialPort, with the cable found through sysfs on Linux.
     static std::unique_ptr<SerialTerminal> system();
 };
+
+// The port ("/dev/ttyUSBn") of the usb-serial device under the sysfs tree at `sysRoot`
+// whose USB product string is `description`; empty when there is none.
+QString findOnUsbSerialBus(const QString &sysRoot, const QString &description);

@@ -6,6 +6,7 @@
 #include "link/MonitorUSB.h"
 #include "link/Odczyt_Zapis_Centrali.h"
 #include "link/SerialFtdi.h"
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -88,6 +89,7 @@ private slots:
     void retryChangesTheLevel();
     void unplugAndPlugIn();
     void pseudoTerminalOnlyRemembers();
+    void cableFoundOnTheUsbSerialBus();
 };
 
 // The port opens once for the attachment; the ticks and exchanges after it open and
@@ -211,6 +213,30 @@ void tst_linia_rts::pseudoTerminalOnlyRemembers()
     QCOMPARE(serial.FT_SetRts(h), FT_INVALID_HANDLE);
     const Wynik_RTS w = Kasuj_RTS(serial, true, Przyciski_RTS());
     QVERIFY(w.bledy.isEmpty());
+}
+
+// The cable by its product string among the usb-serial ports, as sysfs lays them out.
+void tst_linia_rts::cableFoundOnTheUsbSerialBus()
+{
+    QTemporaryDir sys;
+    QVERIFY(sys.isValid());
+    QDir root(sys.path());
+    auto device = [&](const QString &usb, const QString &tty, const QByteArray &product) {
+        const QString iface = QStringLiteral("devices/pci0000:00/usb1/%1/%1:1.0/%2").arg(usb, tty);
+        QVERIFY(root.mkpath(iface));
+        QFile f(root.filePath(QStringLiteral("devices/pci0000:00/usb1/%1/product").arg(usb)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(product);
+        f.close();
+        QVERIFY(root.mkpath(QStringLiteral("bus/usb-serial/devices")));
+        QVERIFY(QFile::link(root.filePath(iface), root.filePath(QStringLiteral("bus/usb-serial/devices/") + tty)));
+    };
+    QCOMPARE(findOnUsbSerialBus(sys.path(), QStringLiteral("OIILML")), QString());
+    device(QStringLiteral("1-1"), QStringLiteral("ttyUSB0"), "FT232R USB UART\n");
+    QCOMPARE(findOnUsbSerialBus(sys.path(), QStringLiteral("OIILML")), QString());
+    device(QStringLiteral("1-4"), QStringLiteral("ttyUSB3"), "OIILML\n");
+    QCOMPARE(findOnUsbSerialBus(sys.path(), QStringLiteral("OIILML")), QStringLiteral("/dev/ttyUSB3"));
+    QCOMPARE(findOnUsbSerialBus(sys.path(), QStringLiteral("FT232R USB UART")), QStringLiteral("/dev/ttyUSB0"));
 }
 
 QTEST_GUILESS_MAIN(tst_linia_rts)
