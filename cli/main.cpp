@@ -1,7 +1,7 @@
 // vezo-cli: the unit's settings read into a settings file, a settings file written to
 // the unit, or a settings file listed, without a window. It runs the same whole-image
 // transfers as the program and speaks the language chosen in vezo.ini.
-#include "lang/Jezyk_INI.h"
+#include "model/Jezyk_INI.h"
 #include "lang/Teksty_WJ.h"
 #include "link/Kabel_USB.h"
 #include "link/LinkOptions.h"
@@ -161,7 +161,7 @@ int otworzPlik(const QString &sciezka, Plik_Ustawien::Wynik_Odczytu &plik, Setti
     plik = Plik_Ustawien::Odczytaj(sciezka);
     switch (plik.stan) {
     case Plik_Ustawien::Wynik_Odczytu::Wczytany:
-        tab.D1_Dane_Podstawowe_z_Tablicy_do_StringGridow(plik.dane, Plik_Ustawien::Nr_wersji_Tablicy);
+        tab.D1_Dane_Podstawowe_z_Tablicy_do_StringGridow(plik.dane);
         return Sukces;
     case Plik_Ustawien::Wynik_Odczytu::Odrzucony: {
         QString t = WJ(plik.nr_tekstu);
@@ -247,8 +247,8 @@ int przebieg(const Polecenie &p)
         for (const QString &b : r.bledy)
             blad(0, b);
     };
-    pr.Zbierz = [&](Dane_Podstawowe &d, int v) { return tab.D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(d, v); };
-    pr.Pokaz = [&](const Dane_Podstawowe &d, int v) { tab.D1_Dane_Podstawowe_z_Tablicy_do_StringGridow(d, v); };
+    pr.Zbierz = [&](Dane_Podstawowe &d, int) { return tab.D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(d); };
+    pr.Pokaz = [&](const Dane_Podstawowe &d, int) { tab.D1_Dane_Podstawowe_z_Tablicy_do_StringGridow(d); };
 
     Odczyt_Zapis_Centrali run(kabel->api(), kabel->clock());
     const Wynik_VORU w = zapis ? run.Zapisz(dane, pr) : run.Odczytaj(dane, pr);
@@ -263,7 +263,7 @@ int przebieg(const Polecenie &p)
         return Sukces;
 
     // Saved as the program saves after a read: the editors gathered into the image.
-    if (!tab.D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(dane, Plik_Ustawien::Nr_wersji_Tablicy))
+    if (!tab.D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(dane))
         return blad(Blad_Pliku, QStringLiteral("%1: the settings cannot be gathered for saving").arg(p.plik));
     const Plik_Ustawien::Wynik_Zapisu z = Plik_Ustawien::Zapisz(p.plik, dane, QString());
     return z.ok ? Sukces : blad(Blad_Pliku, z.komunikat);

@@ -5,6 +5,10 @@
 // from constants built into the program. A text is looked up by index in the current
 // slot; there is no fallback and no search.
 constexpr int Liczba_Jezykow = 6;
+
+// The program's title: the caption of every window and the default caption of messages.
+inline const QString Tytul_Programu = QStringLiteral("VEZO v2.3");
+
 constexpr int Liczba_Tekstow = 801;
 
 // Current slot (0 Polish, 1 English, 2 German, 3 Russian, 4 Czech, 5 Slovak) and the

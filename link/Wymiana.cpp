@@ -1,4 +1,5 @@
 #include "link/Wymiana.h"
+#include "link/Kabel_USB.h"
 #include <algorithm>
 
 std::array<quint8, 3> Ramka_Rozkazu(quint8 rozkaz, quint8 argument)
@@ -29,11 +30,31 @@ QByteArray Wymiana::odczytaj(int ile, FT_STATUS *status)
     return bufor;
 }
 
+int Wymiana::oproznij()
+{
+    m_api.FT_SetTimeouts(m_uchwyt, Czas_Oprozniania_ms, Czas_Zapisu_USB_ms);
+    int porzucone = 0;
+    for (int i = 0; i < Odczytow_Oprozniania; ++i) {
+        const int n = int(odczytaj(Bajtow_Oprozniania).size());
+        porzucone += n;
+        if (n < Bajtow_Oprozniania)
+            break;
+    }
+    m_api.FT_SetTimeouts(m_uchwyt, Czas_Odczytu_USB_ms, Czas_Zapisu_USB_ms);
+    return porzucone;
+}
+
+void Wymiana::wyslijRamke(const std::array<quint8, 3> &ramka)
+{
+    oproznij();
+    wyslij(ramka);
+}
+
 int Wymiana::D1_Odczytaj_Numer_wersji()
 {
     const auto ramka = Ramka_Rozkazu(0x1F, 0x01);
     for (int proba = 0; proba < Liczba_Prob; ++proba) {
-        wyslij(ramka);
+        wyslijRamke(ramka);
         m_clock.sleepMs(Pauza_Wersji_ms);
         const QByteArray b = odczytaj(1);
         if (!b.isEmpty() && quint8(b[0]) != 0)
@@ -46,7 +67,7 @@ bool Wymiana::ramkaZPotwierdzeniem(quint8 rozkaz, quint8 argument, int ile, QByt
 {
     const auto ramka = Ramka_Rozkazu(rozkaz, argument);
     for (int proba = 0; proba < Liczba_Prob; ++proba) {
-        wyslij(ramka);
+        wyslijRamke(ramka);
         m_clock.sleepMs(Pauza_Bloku_ms);
         odpowiedz = odczytaj(ile);
         // Judged by what really came: a short read has no ninth byte.
@@ -98,5 +119,6 @@ int Wymiana::D1_Zapisz_Osiem_Bajtow(int Nr_Osmiu_Bajtow, const Dane_Podstawowe &
 
 void Wymiana::D1_Zakoncz_Zapis()
 {
+    // No answer is read to it, so nothing stale can be mistaken for one.
     wyslij(Ramka_Rozkazu(0x22, 0x01));
 }

@@ -11,9 +11,10 @@ std::array<quint8, 3> Ramka_Rozkazu(quint8 rozkaz, quint8 argument);
 inline constexpr quint8 Potwierdzenie_USB = 0xFD;
 
 // The exchanges of one frame with the unit, on a cable already opened with
-// Otworz_Kabel_USB. They neither open nor close it, never purge the receive queue, and
-// take every pause from the clock. Only the bytes received decide; call statuses are
-// not looked at.
+// Otworz_Kabel_USB. They neither open nor close it and take every pause from the clock.
+// Before each frame that is answered they drop whatever waits in the receive queue, so that a late
+// answer or stray bytes cost one retry instead of putting every later answer out of
+// step. Only the bytes received decide; call statuses are not looked at.
 class Wymiana
 {
 public:
@@ -23,6 +24,11 @@ public:
     static constexpr int Dodatkowe_Odczyty_Potwierdzenia = 11;
     static constexpr int Pauza_Potwierdzenia_ms = 20;
     static constexpr int Blok_Hasla = 125;
+    // The drop before a frame: the read time-out while taking what is already queued
+    // (0 would mean "wait for ever" to the vendor's library), bytes per read, reads at most.
+    static constexpr DWORD Czas_Oprozniania_ms = 1;
+    static constexpr int Bajtow_Oprozniania = 64;
+    static constexpr int Odczytow_Oprozniania = 4;
 
     Wymiana(FtdiApi &api, LinkClock &clock, FT_HANDLE Uchwyt_USB);
 
@@ -41,6 +47,10 @@ public:
     void wyslij(const quint8 *bajty, int ile);
     void wyslij(const std::array<quint8, 3> &ramka) { wyslij(ramka.data(), 3); }
     QByteArray odczytaj(int ile, FT_STATUS *status = nullptr);
+    // Drops the bytes received and not yet read; how many were dropped.
+    int oproznij();
+    // A command frame after the drop.
+    void wyslijRamke(const std::array<quint8, 3> &ramka);
 
 private:
     // Up to four attempts of: frame, pause, read `ile`; accepted when the read brought

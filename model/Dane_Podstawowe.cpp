@@ -1,5 +1,6 @@
 #include "model/Dane_Podstawowe.h"
 #include "model/Bity.h"
+#include "model/Reguly_Ustawien.h"
 
 #include <algorithm>
 
@@ -222,8 +223,7 @@ void Dane_Podstawowe::Ustaw_Opcja(int k, bool wlaczona)
 
 int Dane_Podstawowe::Czas_Zamka() const
 {
-    const int czas = (*this)[Bajt_Zamek_i_Opoznienie] % 10;
-    return czas == 0 ? 10 : czas;
+    return Czas_Zamka_z_Cyfry((*this)[Bajt_Zamek_i_Opoznienie] % 10);
 }
 
 int Dane_Podstawowe::Opoznienie() const
@@ -233,7 +233,7 @@ int Dane_Podstawowe::Opoznienie() const
 
 void Dane_Podstawowe::Ustaw_Czas_Zamka_i_Opoznienie(int czas_zamka, int opoznienie)
 {
-    Ustaw_Bajt(Bajt_Zamek_i_Opoznienie, opoznienie + czas_zamka % 10);
+    Ustaw_Bajt(Bajt_Zamek_i_Opoznienie, opoznienie + Cyfra_Czasu_Zamka(czas_zamka));
 }
 
 int Dane_Podstawowe::Przesuniecie() const

@@ -1,6 +1,5 @@
 #include "model/SettingsTab.h"
 #include "lang/Teksty_WJ.h"
-#include "model/Bity.h"
 #include "model/Kody_Tabeli.h"
 #include <QStringList>
 #include <optional>
@@ -182,7 +181,7 @@ std::optional<int> Liczba(QStringView text)
 }
 } // namespace
 
-void SettingsTab::D1_Dane_Podstawowe_z_Tablicy_do_StringGridow(const Dane_Podstawowe &d, int)
+void SettingsTab::D1_Dane_Podstawowe_z_Tablicy_do_StringGridow(const Dane_Podstawowe &d)
 {
     Ustaw_Numer_Tabeli_kodow_lokali(d.Numer_Tabeli_Kodow());
     for (int i = 1; i <= 64; ++i)
@@ -223,7 +222,7 @@ void SettingsTab::D1_Dane_Podstawowe_z_Tablicy_do_StringGridow(const Dane_Podsta
         Ustaw_Dzwonek(i, 2, flaga(d.Podzwanianie(i)));
 }
 
-bool SettingsTab::D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(Dane_Podstawowe &dane, int) const
+bool SettingsTab::D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(Dane_Podstawowe &dane) const
 {
     Dane_Podstawowe d = dane;
     d.Wyczysc_Do_Zbierania();
@@ -267,11 +266,8 @@ bool SettingsTab::D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(Dane_Podstawowe 
     d.Ustaw_Przerwa_Miedzy_Dzwonkami(p[10]);
 
     d.Ustaw_Wejscie_Dodatkowe(ItemIndex(Wejscie_dodatkowe));
-    int opcje = 0;
     for (int k = 1; k <= 8; ++k)
-        if (ItemIndex(Opcja(k)) == 1)
-            opcje += 1 << (k - 1);
-    d.Ustaw_Parametry_Centrali(opcje);
+        d.Ustaw_Opcja(k, ItemIndex(Opcja(k)) == 1);
     for (int n = 1; n <= 4; ++n) {
         d.Ustaw_Numer_Dodatkowy(n, ItemIndex(Numer_dodatkowy(n)));
         d.Ustaw_Adres_Numeru_Dodatkowego(n, ItemIndex(Adres_dodatkowy(n)));
@@ -280,19 +276,9 @@ bool SettingsTab::D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(Dane_Podstawowe 
     d.Ustaw_Wartosc_We_Portu(2, ItemIndex(Wartosc_we_portu_P2));
     d.Ustaw_Wyjscie_Portu(1, ItemIndex(Wyjscie_portu_P1));
     d.Ustaw_Wyjscie_Portu(2, ItemIndex(Wyjscie_portu_P2));
-    d[Dane_Podstawowe::Bajt_Moduly_We_Wy] = static_cast<quint8>(
-        Polbajt_Zmien_Na_Polbajt_Bardziej_Znaczacy(ItemIndex(Modul_we_wy_2)) + ItemIndex(Modul_we_wy_1));
+    d.Ustaw_Funkcja_Modulu_We_Wy(1, ItemIndex(Modul_we_wy_1));
+    d.Ustaw_Funkcja_Modulu_We_Wy(2, ItemIndex(Modul_we_wy_2));
 
     dane = d;
     return true;
-}
-
-Dane_Podstawowe SettingsTab::Obraz_Fabryczny()
-{
-    SettingsTab t;
-    t.Wyczysc_Ustawienia(1);
-    t.Ustaw_Tabele_Kodow(QStringLiteral("0000"), Generuj_Kody_Tabeli(0));
-    Dane_Podstawowe d;
-    t.D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(d, 39);
-    return d;
 }

@@ -88,16 +88,11 @@ public:
     // Code table number and the codes of apartments 1 to 64 from a list of at least 64.
     void Ustaw_Tabele_Kodow(const QString &numer, const QStringList &kody);
 
-    // Shows the image in the editors. The table version is passed by callers and not
-    // used: the mapping is the same for every version.
-    void D1_Dane_Podstawowe_z_Tablicy_do_StringGridow(const Dane_Podstawowe &dane, int Nr_wersji_Tablicy);
+    // Shows the image in the editors; the mapping is the same for every table version.
+    void D1_Dane_Podstawowe_z_Tablicy_do_StringGridow(const Dane_Podstawowe &dane);
     // Gathers the editors into the image: bytes 1 to 520 anew, 521 to 528 kept. False,
     // with the image untouched, when a cell that must hold a number does not.
-    bool D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(Dane_Podstawowe &dane, int Nr_wersji_Tablicy) const;
-
-    // The image of a tab holding the factory defaults and the codes of table 0: what a
-    // new unit carries.
-    static Dane_Podstawowe Obraz_Fabryczny();
+    bool D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(Dane_Podstawowe &dane) const;
 
 signals:
     void itemIndexChanged(SettingsTab::Lista lista);

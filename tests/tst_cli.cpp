@@ -103,9 +103,9 @@ QByteArray tst_cli::obraz() const
     for (int nr = 1; nr <= Dane_Podstawowe::Rozmiar_Obrazu; ++nr)
         d[nr] = quint8((nr * 37 + 11) & 0x7F);
     SettingsTab tab;
-    tab.D1_Dane_Podstawowe_z_Tablicy_do_StringGridow(d, 39);
+    tab.D1_Dane_Podstawowe_z_Tablicy_do_StringGridow(d);
     Dane_Podstawowe zebrane;
-    if (!tab.D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(zebrane, 39))
+    if (!tab.D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(zebrane))
         return QByteArray();
     return QByteArray(reinterpret_cast<const char *>(zebrane.data()), Dane_Podstawowe::Rozmiar_Obrazu);
 }

@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "lang/Jezyk_INI.h"
+#include "model/Jezyk_INI.h"
 #include "lang/Teksty_WJ.h"
 #include "model/PlikIni.h"
 

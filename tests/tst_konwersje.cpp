@@ -1,5 +1,7 @@
 // The image shown in the settings tab's editors and gathered back, without a window.
 #include "lang/Teksty_WJ.h"
+#include "model/Kody_Tabeli.h"
+#include "model/Obraz_Fabryczny.h"
 #include "model/SettingsTab.h"
 #include <QRandomGenerator>
 #include <QtTest>
@@ -18,7 +20,7 @@ void defaults(SettingsTab &t)
 Dane_Podstawowe gathered(const SettingsTab &t)
 {
     Dane_Podstawowe d;
-    if (!t.D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(d, 39))
+    if (!t.D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(d))
         qFatal("gathering failed");
     return d;
 }
@@ -41,6 +43,7 @@ private slots:
     void bytes521To528AreKept();
     void cellThatIsNotANumberFailsAndKeepsTheImage_data();
     void cellThatIsNotANumberFailsAndKeepsTheImage();
+    void factoryImageIsTheClearedTab();
 };
 
 void tst_konwersje::gatherCases_data()
@@ -122,7 +125,7 @@ void tst_konwersje::roundTripOfAGatheredImage()
 
     SettingsTab u;
     defaults(u);
-    u.D1_Dane_Podstawowe_z_Tablicy_do_StringGridow(first, 39);
+    u.D1_Dane_Podstawowe_z_Tablicy_do_StringGridow(first);
     for (int r = 1; r <= 10; ++r)
         QCOMPARE(u.Parametr(r), rows[r - 1]);
     QCOMPARE(u.Numer_Tabeli_kodow_lokali(), QStringLiteral("4711"));
@@ -140,7 +143,7 @@ void tst_konwersje::anyImageComesBackNormalised()
     raw[233] = 0x1A; // not valid BCD
     SettingsTab t;
     defaults(t);
-    t.D1_Dane_Podstawowe_z_Tablicy_do_StringGridow(raw, 39);
+    t.D1_Dane_Podstawowe_z_Tablicy_do_StringGridow(raw);
     QCOMPARE(t.Parametr(7), QStringLiteral("none"));
     const Dane_Podstawowe back = gathered(t);
     QCOMPARE(int(back[233]), 0x7F);
@@ -159,7 +162,7 @@ void tst_konwersje::showsWithoutSelectionAndStores255()
     d[243] = 70;   // an address above 64
     SettingsTab t;
     defaults(t);
-    t.D1_Dane_Podstawowe_z_Tablicy_do_StringGridow(d, 39);
+    t.D1_Dane_Podstawowe_z_Tablicy_do_StringGridow(d);
     QCOMPARE(t.ItemIndex(SettingsTab::Numer_dodatkowy(1)), -1);
     QCOMPARE(t.ItemIndex(SettingsTab::Adres_dodatkowy(1)), -1);
     const Dane_Podstawowe back = gathered(t);
@@ -175,7 +178,7 @@ void tst_konwersje::bytes521To528AreKept()
     Dane_Podstawowe d;
     for (int i = 257; i <= 528; ++i)
         d[i] = quint8(i);
-    QVERIFY(t.D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(d, 39));
+    QVERIFY(t.D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(d));
     QCOMPARE(int(d[520]), 0);
     for (int i = 521; i <= 528; ++i)
         QCOMPARE(int(d[i]), i & 0xFF);
@@ -207,8 +210,24 @@ void tst_konwersje::cellThatIsNotANumberFailsAndKeepsTheImage()
     d[1] = 42;
     d[100] = 42;
     const Dane_Podstawowe before = d;
-    QVERIFY(!t.D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(d, 39));
+    QVERIFY(!t.D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(d));
     QVERIFY(d == before);
+}
+
+// The factory image is built without a tab; a cleared tab with code table 0 must
+// gather to the same bytes.
+void tst_konwersje::factoryImageIsTheClearedTab()
+{
+    const Dane_Podstawowe f = Obraz_Fabryczny();
+    const QList<QPair<int, int>> pinned{{1, 0}, {2, 0}, {231, 2}, {232, 15}, {233, 0x7F}, {234, 0x7F}, {235, 0x7F},
+                                        {236, 3}, {238, 0}, {239, 0}, {249, 0x05}, {250, 4}, {255, 1}, {256, 32}};
+    for (const auto &[nr, v] : pinned)
+        QCOMPARE(int(f[nr]), v);
+    SettingsTab t;
+    t.D1_Nanies_Opisy_StringGridow();
+    t.Wyczysc_Ustawienia(1);
+    t.Ustaw_Tabele_Kodow(QStringLiteral("0000"), Generuj_Kody_Tabeli(0));
+    QVERIFY(gathered(t) == f);
 }
 
 QTEST_MAIN(tst_konwersje)

@@ -180,7 +180,7 @@ void tst_main_window::moduleVersionFollowsRadioGroup()
     MainWindowFixture f;
     TForm_Main &w = *f.window;
     SettingsTab &tab = w.Zakladka();
-    QVERIFY(w.D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(39));
+    QVERIFY(w.D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy());
     const int bajt249 = w.Dane().Parametry_Centrali();
     w.RadioGroup_wersja_modulu->button(0)->click();
     QCOMPARE(w.Dane().Parametry_Centrali(), bajt249); // reaches the image at the next gathering

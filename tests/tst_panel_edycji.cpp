@@ -310,7 +310,7 @@ void tst_panel_edycji::kod()
     QFETCH(QString, oczekiwany);
     Stanowisko s;
     s.tab.Ustaw_Kod_Lokalu(64, QStringLiteral("5555"));
-    s.w.D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(s.w.Nr_wersji_Tablicy);
+    s.w.D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy();
     s.wybierzKod(64);
     QString pole;
     s.gdyOtwarty([&](TForm_Panel_Edycji &p) {
@@ -686,7 +686,7 @@ void tst_panel_edycji::zatwierdzParametry()
     Stanowisko s;
     if (!wiersz7.isEmpty())
         s.tab.Ustaw_Parametr(7, wiersz7);
-    s.w.D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(s.w.Nr_wersji_Tablicy);
+    s.w.D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy();
     const QStringList przed = s.parametry();
     const Dane_Podstawowe obraz = s.w.Dane();
     QString pole6, pole7;

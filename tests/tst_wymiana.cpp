@@ -38,6 +38,8 @@ private slots:
     void wymiany_data();
     void wymiany();
     void zakonczenieZapisu();
+    void zalegleBajtyPorzucone_data();
+    void zalegleBajtyPorzucone();
 };
 
 void TestWymiana::wymiany_data()
@@ -73,22 +75,22 @@ void TestWymiana::wymiany_data()
     const Row rows[] = {
         {"version on the 4th attempt", "version", 0, faults([](SimFaults &f) { f.versionFromAttempt = 4; }), 0x27, "39", v.repeated(4), 1500, 2100},
         {"version 0x00 is no answer, four attempts", "version", 0, none, 0x00, "0", v.repeated(4), -1, -1},
-        {"version silent: about 2 s", "version", 0, faults([](SimFaults &f) { f.silent = true; }), 0x27, "0", v.repeated(4), 2040, 2040},
+        {"version silent: about 2 s", "version", 0, faults([](SimFaults &f) { f.silent = true; }), 0x27, "0", v.repeated(4), 2044, 2044},
         {"late version byte read by the next attempt", "version", 0, faults([](SimFaults &f) { f.lateMs = 600; f.lateReplies = 1; }), 0x28, "40", v.repeated(2), -1, -1},
         {"bad ninth byte four times", "read", 3, faults([](SimFaults &f) { f.badNinthByteAnswers = 4; f.badNinthByte = 0xFE; }), 0x27, "0", r3.repeated(4), -1, -1},
         {"bad ninth byte three times, fourth good", "read", 3, faults([](SimFaults &f) { f.badNinthByteAnswers = 3; }), 0x27, "1", r3.repeated(4), -1, -1},
         {"block 31", "read", 31, none, 0x27, "1", hex("551f75"), -1, -1},
-        {"block read silent: about 2 s", "read", 3, faults([](SimFaults &f) { f.silent = true; }), 0x27, "0", r3.repeated(4), 2012, 2012},
+        {"block read silent: about 2 s", "read", 3, faults([](SimFaults &f) { f.silent = true; }), 0x27, "0", r3.repeated(4), 2016, 2016},
         {"late block answer read by the next attempt", "read", 3, faults([](SimFaults &f) { f.lateMs = 600; f.lateReplies = 1; }), 0x27, "1", r3.repeated(2), -1, -1},
         {"cable out before the first frame", "read", 3, faults([](SimFaults &f) { f.unplugAtFrame = 1; }), 0x27, "0", QByteArray(), -1, -1},
         {"password", "password", 0, none, 0x28, "1227", hex("557dd3"), -1, -1},
-        {"password silent", "password", 0, faults([](SimFaults &f) { f.silent = true; }), 0x28, "----", hex("557dd3").repeated(4), 2012, 2012},
+        {"password silent", "password", 0, faults([](SimFaults &f) { f.silent = true; }), 0x28, "----", hex("557dd3").repeated(4), 2016, 2016},
         {"block 0 write", "write", 0, none, 0x27, "1", QByteArray(), -1, -1},
         {"data ack on the fifth byte", "write", 2, faults([](SimFaults &f) { f.dataAckAfterBytes = 4; }), 0x27, "1", QByteArray(), -1, -1},
         {"data ack on the twelfth byte", "write", 2, faults([](SimFaults &f) { f.dataAckAfterBytes = 11; }), 0x27, "1", QByteArray(), -1, -1},
         {"data ack after twelve other bytes", "write", 2, faults([](SimFaults &f) { f.dataAckAfterBytes = 12; }), 0x27, "0", QByteArray(), -1, -1},
         {"data ack never: about 6 s", "write", 2, faults([](SimFaults &f) { f.dataAckAfterBytes = -1; }), 0x27, "0", QByteArray(), 6220, 6300},
-        {"header unanswered: no data sent", "write", 2, faults([](SimFaults &f) { f.silentFromBlock = 2; }), 0x27, "0", w2.repeated(4), 2012, 2012},
+        {"header unanswered: no data sent", "write", 2, faults([](SimFaults &f) { f.silentFromBlock = 2; }), 0x27, "0", w2.repeated(4), 2016, 2016},
     };
     const struct { const char *name; SimFtdi::Delivery d; int gap; } deliveries[] = {
         {"whole", SimFtdi::Delivery::Whole, 0},
@@ -178,6 +180,55 @@ void TestWymiana::zakonczenieZapisu()
     // Nothing is read: the clock stands and the queued byte stays for the next reader.
     QCOMPARE(s.clock.nowMs(), 0);
     QCOMPARE(s.api.queued(), 1);
+}
+
+void TestWymiana::zalegleBajtyPorzucone_data()
+{
+    QTest::addColumn<QString>("op");
+    QTest::addColumn<QByteArray>("zalegle");  // waiting in the queue before the exchange
+    QTest::addColumn<QString>("wynik");
+    // Each of these, taken as the answer, would pass as one: a version byte, a block
+    // answer ending in the acknowledgement, a header acknowledgement.
+    QTest::newRow("version after a stray 0x29") << "version" << hex("29") << "40";
+    QTest::newRow("block read after a stale block answer") << "read" << hex("0102030405060708fd") << "1";
+    QTest::newRow("password after a stale block answer") << "password" << hex("0000000000030400fd") << "1227";
+    QTest::newRow("header after a stale acknowledgement") << "write" << hex("fd") << "1";
+}
+
+// Bytes that came after their exchange gave up are dropped before the next frame, so
+// the answer read is the one to that frame.
+void TestWymiana::zalegleBajtyPorzucone()
+{
+    QFETCH(QString, op);
+    QFETCH(QByteArray, zalegle);
+    QFETCH(QString, wynik);
+
+    Stanowisko s;
+    s.unit.setVersion(0x28);
+    s.unit.block125()[5] = 0x8C;
+    s.unit.block125()[6] = 0x7F;
+    QCOMPARE(Otworz_Kabel_USB(s.api, s.uchwyt), FT_OK);
+    s.unit.sendUnsolicited(zalegle, 0);
+    const int blok = 3;
+    const Dane_Podstawowe przed = s.dane;
+    Wymiana w(s.api, s.clock, s.uchwyt);
+    QString wynikTekst;
+    if (op == "version")
+        wynikTekst = QString::number(w.D1_Odczytaj_Numer_wersji());
+    else if (op == "password")
+        wynikTekst = w.D1_Odczytaj_Haslo_Instalatora();
+    else if (op == "read")
+        wynikTekst = QString::number(w.D1_Odczytaj_Osiem_Bajtow(blok, s.dane));
+    else
+        wynikTekst = QString::number(w.D1_Zapisz_Osiem_Bajtow(blok, s.dane));
+    QCOMPARE(wynikTekst, wynik);
+    if (op == "read")
+        QCOMPARE(blokDanych(s.dane, blok), blokJednostki(s.unit, blok));
+    if (op == "write")
+        QCOMPARE(blokJednostki(s.unit, blok), blokDanych(przed, blok));
+    // One frame each: the stale bytes cost not even a retry.
+    QCOMPARE(int(s.unit.frames().size()), 1);
+    QCOMPARE(s.api.queued(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestWymiana)

@@ -1,5 +1,5 @@
 #include "ui/Unit_Main.h"
-#include "lang/Jezyk_INI.h"
+#include "model/Jezyk_INI.h"
 #include "lang/Teksty_WJ.h"
 #include "link/MonitorUSB.h"
 #include "ui/Pole_Cyfr.h"
@@ -327,7 +327,6 @@ void TForm_Main::Wybor_Urzadzenia(int numerUrzadzenia, bool Wyczysc_zawartosc)
     if (Numer_Urzadzenia == 1) {
         ostatnia = Tryb_Admin ? 1 : 0;
         m_formTabelaKodow->Pokaz_Przycisk_Generuj(Tryb_Admin || Tryb_Kody);
-        Nr_wersji_Tablicy = 39;
         if (Wyczysc_zawartosc) {
             D1_Nanies_Opisy_StringGridow();
             D1_Wyczysc_Zakladki(true, true, true, false);
@@ -375,15 +374,35 @@ void TForm_Main::D1_Wyczysc_Zakladki(bool Zak_1, bool, bool, bool)
     D1_Ustawienia_labeli_opisu_funkcji_modulow_we_wy();
 }
 
-void TForm_Main::D1_Dane_Podstawowe_z_Tablicy_do_StringGridow(int Nr_wersji_Tablicy)
+void TForm_Main::D1_Dane_Podstawowe_z_Tablicy_do_StringGridow()
 {
-    m_tab.D1_Dane_Podstawowe_z_Tablicy_do_StringGridow(m_dane, Nr_wersji_Tablicy);
+    m_tab.D1_Dane_Podstawowe_z_Tablicy_do_StringGridow(m_dane);
     D1_Ustawienia_labeli_opisu_funkcji_modulow_we_wy();
 }
 
-bool TForm_Main::D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(int Nr_wersji_Tablicy)
+bool TForm_Main::D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy()
 {
-    return m_tab.D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(m_dane, Nr_wersji_Tablicy);
+    return m_tab.D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(m_dane);
+}
+
+QModelIndex TForm_Main::Komorka_Kodow() const
+{
+    return D1_StringGrid_Kody_Lokali->currentIndex();
+}
+
+QModelIndex TForm_Main::Komorka_Parametrow() const
+{
+    return D1_StringGrid_Parametry->currentIndex();
+}
+
+QString TForm_Main::Numer_Lokalu_Kody() const
+{
+    return D1_Label_Numer_Lokalu_Kody->text();
+}
+
+QString TForm_Main::Numer_Lokalu_Dzwonki() const
+{
+    return D1_Label_Numer_Lokalu_Dzwonki->text();
 }
 
 void TForm_Main::D1_Ustawienia_labeli_opisu_funkcji_modulow_we_wy()

@@ -2,6 +2,7 @@
 #include "link/Kabel_USB.h"
 #include "model/Kody_Tabeli.h"
 #include "model/SettingsTab.h"
+#include "ui/MainWindowAccess.h"
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
@@ -34,12 +35,9 @@ class TForm_Panel_Edycji;
 class TForm_Splash;
 class TForm_Tabela_Kodow;
 
-// The program's title: the caption of every window and the default caption of messages.
-inline const QString Tytul_Programu = QStringLiteral("VEZO v2.3");
-
 // The main window: menu, tool bar, the row of group boxes, the tabs and the status
 // bar painted by the connection monitor.
-class TForm_Main : public QMainWindow
+class TForm_Main : public QMainWindow, public MainWindowAccess
 {
     Q_OBJECT
 public:
@@ -73,27 +71,33 @@ public:
     bool startedUp() const { return m_startedUp; }
 
     // The one way a message is shown. Flags 0x10, 0x24, 0x30, 0x34; results 1, 6, 7.
-    int MessageBox(const QString &messText, const QString &messCaption, int messFlags);
+    int MessageBox(const QString &messText, const QString &messCaption, int messFlags) override;
 
     void Wybor_Urzadzenia(int numerUrzadzenia, bool Wyczysc_zawartosc);
     void D1_Nanies_Opisy_StringGridow();
     void D1_Wyczysc_Zakladki(bool Zak_1, bool Zak_2, bool Zak_3, bool Zak_Jezyki);
-    void D1_Ustawienia_labeli_opisu_funkcji_modulow_we_wy();
+    void D1_Ustawienia_labeli_opisu_funkcji_modulow_we_wy() override;
     void Ustaw_WJ_na_komponentach();
     void Odczytaj_Nr_Jezyka_z_INI();
 
     // Start-up after the main window: splash, the other windows, Timer_Splash.
     void Uruchom();
 
-    SettingsTab &Zakladka() { return m_tab; }
+    // What the dialogs use of the window.
+    QWidget *Okno() override { return this; }
+    SettingsTab &Zakladka() override { return m_tab; }
+    QModelIndex Komorka_Kodow() const override;
+    QModelIndex Komorka_Parametrow() const override;
+    QString Numer_Lokalu_Kody() const override;
+    QString Numer_Lokalu_Dzwonki() const override;
     // The basic-data image.
     Dane_Podstawowe &Dane() { return m_dane; }
 
     // The image shown in the editors, and the editors gathered into the image. The
     // gathering reports false, with the image untouched, when a cell does not hold the
     // number it must.
-    void D1_Dane_Podstawowe_z_Tablicy_do_StringGridow(int Nr_wersji_Tablicy);
-    bool D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(int Nr_wersji_Tablicy);
+    void D1_Dane_Podstawowe_z_Tablicy_do_StringGridow();
+    bool D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy() override;
     MonitorUSB *Monitor() const { return m_monitor.get(); }
     const Kabel &Kabel_USB() const { return m_kabel; }
     // The version byte answered by the unit selects the module version (0x27, 0x28).
@@ -102,7 +106,6 @@ public:
     TForm_Panel_Edycji *Form_Panel_Edycji() const { return m_formPanelEdycji; }
 
     int Numer_Urzadzenia = 1;
-    int Nr_wersji_Tablicy = 39;
     int Format_Pliku_Ustawien = 4;
     bool Blokada_Wlaczona = false;
     bool Tryb_Admin = false;

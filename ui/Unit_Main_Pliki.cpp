@@ -70,7 +70,7 @@ bool TForm_Main::Zapis_danych_podstawowych_do_pliku()
     if (Numer_Urzadzenia != 1)
         return false;
     // Gathered before the file is touched, so a failure leaves no file half-written.
-    if (!D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(Nr_wersji_Tablicy)) {
+    if (!D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy()) {
         MessageBox(WJ(777), QString(), 0x30);
         return false;
     }
@@ -104,7 +104,7 @@ bool TForm_Main::Odczyt_danych_podstawowych_z_pliku()
     }
     D1_Edit_Krotki_Opis->setText(w.opis);
     m_dane = w.dane;
-    D1_Dane_Podstawowe_z_Tablicy_do_StringGridow(Nr_wersji_Tablicy);
+    D1_Dane_Podstawowe_z_Tablicy_do_StringGridow();
     Ustaw_Tytul(Nazwa_Pliku_Ustawien);
     return true;
 }

@@ -1,6 +1,7 @@
 // The settings tab at work: drawing, selection and keys of the three grids, and the
 // handlers of the option lists.
 #include "lang/Teksty_WJ.h"
+#include "model/Reguly_Ustawien.h"
 #include "ui/Pole_Cyfr.h"
 #include "ui/SiatkaDelegate.h"
 #include "ui/Unit_Main.h"
@@ -264,10 +265,11 @@ void TForm_Main::Lista_Zmieniona(SettingsTab::Lista lista)
 
 void TForm_Main::D1_ComboBox_Parametry_centrali_bit_1Change()
 {
-    // Without the 64-apartment expansion the range may not end above 32.
-    if (m_tab.ItemIndex(SettingsTab::Parametry_centrali_bit_6) == 0 && m_tab.Parametr(2).toInt() > 32)
-        m_tab.Ustaw_Parametr(2, QStringLiteral("32"));
-    D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(Nr_wersji_Tablicy);
+    const int zaciskDo = m_tab.Parametr(2).toInt();
+    const int dozwolony = Ogranicz_Zacisk_Do(zaciskDo, m_tab.ItemIndex(SettingsTab::Parametry_centrali_bit_6) != 0);
+    if (dozwolony != zaciskDo)
+        m_tab.Ustaw_Parametr(2, QString::number(dozwolony));
+    D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy();
 }
 
 void TForm_Main::D1_ComboBox_Parametry_centrali_bit_5Change()
@@ -278,18 +280,18 @@ void TForm_Main::D1_ComboBox_Parametry_centrali_bit_5Change()
 void TForm_Main::D1_ComboBox_Wejscie_dodatkoweChange()
 {
     // The caption has followed the list already.
-    D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(Nr_wersji_Tablicy);
+    D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy();
 }
 
 void TForm_Main::D1_ComboBox_Numery_dodatkowe_1_NumerChange()
 {
-    D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(Nr_wersji_Tablicy);
+    D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy();
 }
 
 void TForm_Main::D1_ComboBox_Wartosc_we_portu_P1Change()
 {
     D1_Ustawienia_labeli_opisu_funkcji_modulow_we_wy();
-    D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(Nr_wersji_Tablicy);
+    D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy();
 }
 
 void TForm_Main::D1_StringGrid_Kody_LokaliDblClick()

@@ -62,8 +62,8 @@ Przebieg_VORU TForm_Main::Przebieg_Transferu()
     };
     p.Pokaz_Komunikat = [this](const Komunikat_VORU &k) { MessageBox(k.Tekst(), QString(), k.flagi); };
     p.Pytanie = [this](const Komunikat_VORU &k) { return MessageBox(k.Tekst(), QString(), k.flagi) == 6; };
-    p.Zbierz = [this](Dane_Podstawowe &, int wersja) { return D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(wersja); };
-    p.Pokaz = [this](const Dane_Podstawowe &, int wersja) { D1_Dane_Podstawowe_z_Tablicy_do_StringGridow(wersja); };
+    p.Zbierz = [this](Dane_Podstawowe &, int) { return D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(); };
+    p.Pokaz = [this](const Dane_Podstawowe &, int) { D1_Dane_Podstawowe_z_Tablicy_do_StringGridow(); };
     return p;
 }
 

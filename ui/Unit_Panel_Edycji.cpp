@@ -1,7 +1,9 @@
 #include "ui/Unit_Panel_Edycji.h"
 #include "lang/Teksty_WJ.h"
+#include "model/Reguly_Ustawien.h"
+#include "model/SettingsTab.h"
+#include "ui/MainWindowAccess.h"
 #include "ui/Pole_Cyfr.h"
-#include "ui/Unit_Main.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -86,8 +88,8 @@ void TForm_Panel_Edycji::setModalRunner(ModalRunner runner)
     g_runner = std::move(runner);
 }
 
-TForm_Panel_Edycji::TForm_Panel_Edycji(TForm_Main *main)
-    : QDialog(main, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+TForm_Panel_Edycji::TForm_Panel_Edycji(MainWindowAccess *main)
+    : QDialog(main->Okno(), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                         | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       m_main(main)
 {
@@ -202,8 +204,8 @@ void TForm_Panel_Edycji::Zbuduj_Strone_Parametrow()
     auto *g6 = new QGridLayout(GroupBox6);
     Label3 = Etykieta("Label3", GroupBox6);
     Label4 = Etykieta("Label4", GroupBox6);
-    D1_ComboBox_Parametry_Zakres_Od = Lista("D1_ComboBox_Parametry_Zakres_Od", Liczby(1, 64), GroupBox6);
-    D1_ComboBox_Parametry_Zakres_Do = Lista("D1_ComboBox_Parametry_Zakres_Do", Liczby(1, 64), GroupBox6);
+    D1_ComboBox_Parametry_Zakres_Od = Lista("D1_ComboBox_Parametry_Zakres_Od", Liczby(1, Dane_Podstawowe::Liczba_Lokali), GroupBox6);
+    D1_ComboBox_Parametry_Zakres_Do = Lista("D1_ComboBox_Parametry_Zakres_Do", Liczby(1, Dane_Podstawowe::Liczba_Lokali), GroupBox6);
     g6->addWidget(Label3, 0, 0);
     g6->addWidget(D1_ComboBox_Parametry_Zakres_Od, 0, 1);
     g6->addWidget(Label4, 1, 0);
@@ -233,9 +235,9 @@ void TForm_Panel_Edycji::Zbuduj_Strone_Parametrow()
 
     auto *g = new QGridLayout;
     Label237 = Etykieta("Label237", GroupBox3);
-    D1_ComboBox_Parametry_Czas_zamka = Lista("D1_ComboBox_Parametry_Czas_zamka", Liczby(0, 9), GroupBox3);
+    D1_ComboBox_Parametry_Czas_zamka = Lista("D1_ComboBox_Parametry_Czas_zamka", Liczby(0, Najdluzszy_Czas_Zamka - 1), GroupBox3);
     Label238 = Etykieta("Label238", GroupBox3);
-    D1_ComboBox_Parametry_Opoznienie = Lista("D1_ComboBox_Parametry_Opoznienie", Liczby(0, 250, 10), GroupBox3);
+    D1_ComboBox_Parametry_Opoznienie = Lista("D1_ComboBox_Parametry_Opoznienie", Liczby(0, Najdluzsze_Opoznienie, 10), GroupBox3);
     Label239 = Etykieta("Label239", GroupBox3);
     D1_Edit_Parametry_Haslo_Instalatora = Pole_Cyfr("D1_Edit_Parametry_Haslo_Instalatora", 4, GroupBox3);
     D1_CheckBox_Kod_Administratora = new QCheckBox(GroupBox3);
@@ -392,7 +394,7 @@ void TForm_Panel_Edycji::Dopasuj_Rozmiar()
     if (minimumSize() != rozmiar || maximumSize() != rozmiar)
         setFixedSize(rozmiar);
     QRect ramka = frameGeometry();
-    ramka.moveCenter(m_main->frameGeometry().center());
+    ramka.moveCenter(m_main->Okno()->frameGeometry().center());
     move(ramka.topLeft());
 }
 
@@ -471,7 +473,7 @@ bool TForm_Panel_Edycji::D1_Edit_Ustawienia_Kodow_kod_lokaluKeyPress(QChar key)
 
 bool TForm_Panel_Edycji::Wczytaj_Strone_Kodu()
 {
-    const QString wybrany = m_main->D1_Label_Numer_Lokalu_Kody->text();
+    const QString wybrany = m_main->Numer_Lokalu_Kody();
     if (wybrany == WJ(57))
         return false;
     bool ok = false;
@@ -494,7 +496,7 @@ void TForm_Panel_Edycji::D1_Button_Zatwierdz_zmiane_ustawien_kodu_lokaluClick()
     if (ok && n >= 1 && n <= 64)
         m_main->Zakladka().Ustaw_Kod_Lokalu(n, kod);
     accept();
-    m_main->D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(m_main->Nr_wersji_Tablicy);
+    m_main->D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy();
 }
 
 void TForm_Panel_Edycji::D1_Button_Anuluj_zmiane_ustawien_kodu_lokaluClick()
@@ -508,17 +510,11 @@ void TForm_Panel_Edycji::D1_Button_Anuluj_zmiane_ustawien_kodu_lokaluClick()
 void TForm_Panel_Edycji::Wczytaj_Strone_Parametrow()
 {
     SettingsTab &tab = m_main->Zakladka();
-    const bool opcja6Nie = tab.ItemIndex(SettingsTab::Opcja(6)) == 0;
+    const bool opcja6 = tab.ItemIndex(SettingsTab::Opcja(6)) != 0;
     D1_ComboBox_Parametry_Zakres_Od->setCurrentIndex(Liczba(tab.Parametr(1)) - 1);
-    int doPozycja = Liczba(tab.Parametr(2)) - 1;
-    if (opcja6Nie && doPozycja > 31)
-        doPozycja = 31;
-    D1_ComboBox_Parametry_Zakres_Do->setCurrentIndex(doPozycja);
+    D1_ComboBox_Parametry_Zakres_Do->setCurrentIndex(Ogranicz_Zacisk_Do(Liczba(tab.Parametr(2)), opcja6) - 1);
     D1_ComboBox_Parametry_Przesuniecie->setCurrentIndex(Liczba(tab.Parametr(3)));
-    int zamek = Liczba(tab.Parametr(4));
-    if (zamek == 10)
-        zamek = 0;
-    D1_ComboBox_Parametry_Czas_zamka->setCurrentIndex(zamek);
+    D1_ComboBox_Parametry_Czas_zamka->setCurrentIndex(Cyfra_Czasu_Zamka(Liczba(tab.Parametr(4))));
     D1_ComboBox_Parametry_Opoznienie->setCurrentIndex(Liczba(tab.Parametr(5)) / 10);
     D1_Edit_Parametry_Haslo_Instalatora->setText(tab.Parametr(6));
     D1_ComboBox_Ton_dzw->setCurrentIndex(Liczba(tab.Parametr(8)) - 1);
@@ -539,7 +535,7 @@ void TForm_Panel_Edycji::Wczytaj_Strone_Parametrow()
 
 void TForm_Panel_Edycji::Pokaz_Strone_Parametrow()
 {
-    const QModelIndex biezaca = m_main->D1_StringGrid_Parametry->currentIndex();
+    const QModelIndex biezaca = m_main->Komorka_Parametrow();
     QWidget *fokus = nullptr;
     switch (biezaca.isValid() ? biezaca.row() : -1) {
     case 1: fokus = D1_ComboBox_Parametry_Zakres_Od; break;
@@ -592,16 +588,17 @@ void TForm_Panel_Edycji::Etykiety_w_okienku_zmiany_parametrow()
     const int od = D1_ComboBox_Parametry_Zakres_Od->currentIndex() + 1;
     int do_ = D1_ComboBox_Parametry_Zakres_Do->currentIndex() + 1;
     const int s = D1_ComboBox_Parametry_Przesuniecie->currentIndex();
-    if (999 - s < od) {
+    const int najwyzszy = Najwyzszy_Lokal_Klawiatury(s);
+    if (najwyzszy < od) {
         D1_ComboBox_Parametry_Zakres_Od->setEnabled(true);
         D1_ComboBox_Parametry_Zakres_Do->setEnabled(false);
         Label8->setText(WJ(632) + WJ(647));
         Kolor_Tekstu(Label8, Czerwony);
         return;
     }
-    if (999 - s < do_) {
-        D1_ComboBox_Parametry_Zakres_Do->setCurrentIndex(998 - s);
-        do_ = 999 - s;
+    if (najwyzszy < do_) {
+        D1_ComboBox_Parametry_Zakres_Do->setCurrentIndex(najwyzszy - 1);
+        do_ = najwyzszy;
     }
     D1_ComboBox_Parametry_Zakres_Od->setEnabled(true);
     D1_ComboBox_Parametry_Zakres_Do->setEnabled(true);
@@ -619,8 +616,9 @@ void TForm_Panel_Edycji::D1_ComboBox_Parametry_Zakres_OdChange()
 
 void TForm_Panel_Edycji::D1_ComboBox_Parametry_Zakres_DoChange()
 {
-    if (m_main->Zakladka().ItemIndex(SettingsTab::Opcja(6)) == 0 && D1_ComboBox_Parametry_Zakres_Do->currentIndex() > 31)
-        D1_ComboBox_Parametry_Zakres_Do->setCurrentIndex(31);
+    const bool opcja6 = m_main->Zakladka().ItemIndex(SettingsTab::Opcja(6)) != 0;
+    D1_ComboBox_Parametry_Zakres_Do->setCurrentIndex(
+        Ogranicz_Zacisk_Do(D1_ComboBox_Parametry_Zakres_Do->currentIndex() + 1, opcja6) - 1);
     if (D1_ComboBox_Parametry_Zakres_Od->currentIndex() > D1_ComboBox_Parametry_Zakres_Do->currentIndex())
         D1_ComboBox_Parametry_Zakres_Od->setCurrentIndex(D1_ComboBox_Parametry_Zakres_Do->currentIndex());
     Etykiety_w_okienku_zmiany_parametrow();
@@ -633,18 +631,19 @@ void TForm_Panel_Edycji::D1_ComboBox_Parametry_Zakres_przeChange()
 
 void TForm_Panel_Edycji::D1_ComboBox_Parametry_Czas_zamkaChange()
 {
-    // Lock time and delay share one byte: 250 s leaves room for a units digit of 5 at most.
-    if (D1_ComboBox_Parametry_Czas_zamka->currentIndex() >= 6 && D1_ComboBox_Parametry_Opoznienie->currentIndex() == 25) {
+    const int czas = Czas_Zamka_z_Cyfry(D1_ComboBox_Parametry_Czas_zamka->currentIndex());
+    if (!Zamek_i_Opoznienie_Mieszcza_Sie(czas, 10 * D1_ComboBox_Parametry_Opoznienie->currentIndex())) {
         m_main->MessageBox(WJ(662), QString(), 0x30);
-        D1_ComboBox_Parametry_Opoznienie->setCurrentIndex(24);
+        D1_ComboBox_Parametry_Opoznienie->setCurrentIndex(Najdluzsze_Opoznienie_Przy(czas) / 10);
     }
 }
 
 void TForm_Panel_Edycji::D1_ComboBox_Parametry_OpoznienieChange()
 {
-    if (D1_ComboBox_Parametry_Czas_zamka->currentIndex() >= 6 && D1_ComboBox_Parametry_Opoznienie->currentIndex() == 25) {
+    const int opoznienie = 10 * D1_ComboBox_Parametry_Opoznienie->currentIndex();
+    if (!Zamek_i_Opoznienie_Mieszcza_Sie(Czas_Zamka_z_Cyfry(D1_ComboBox_Parametry_Czas_zamka->currentIndex()), opoznienie)) {
         m_main->MessageBox(WJ(663), QString(), 0x30);
-        D1_ComboBox_Parametry_Czas_zamka->setCurrentIndex(5);
+        D1_ComboBox_Parametry_Czas_zamka->setCurrentIndex(Cyfra_Czasu_Zamka(Najdluzszy_Czas_Zamka_Przy(opoznienie)));
     }
 }
 
@@ -660,7 +659,7 @@ void TForm_Panel_Edycji::D1_Button_Zatwierdz_zmiane_ParametrowClick()
         m_main->MessageBox(WJ(660), QString(), 0x30);
         return;
     }
-    if (D1_Edit_Parametry_Kod_Administratora->text().left(4) == QLatin1String("2846")) {
+    if (!Kod_Administratora_Dozwolony(D1_Edit_Parametry_Kod_Administratora->text())) {
         m_main->MessageBox(WJ(661), QString(), 0x30);
         return;
     }
@@ -669,7 +668,7 @@ void TForm_Panel_Edycji::D1_Button_Zatwierdz_zmiane_ParametrowClick()
     tab.Ustaw_Parametr(2, QString::number(D1_ComboBox_Parametry_Zakres_Do->currentIndex() + 1));
     tab.Ustaw_Parametr(3, QString::number(D1_ComboBox_Parametry_Przesuniecie->currentIndex()));
     const int zamek = D1_ComboBox_Parametry_Czas_zamka->currentIndex();
-    tab.Ustaw_Parametr(4, QString::number(zamek == 0 ? 10 : zamek));
+    tab.Ustaw_Parametr(4, QString::number(Czas_Zamka_z_Cyfry(zamek)));
     tab.Ustaw_Parametr(5, QString::number(10 * D1_ComboBox_Parametry_Opoznienie->currentIndex()));
     const QString haslo = Uzupelnij_Zerami(D1_Edit_Parametry_Haslo_Instalatora->text(), 4);
     D1_Edit_Parametry_Haslo_Instalatora->setText(haslo);
@@ -685,7 +684,7 @@ void TForm_Panel_Edycji::D1_Button_Zatwierdz_zmiane_ParametrowClick()
     accept();
     // The description lines quote the lock time.
     m_main->D1_Ustawienia_labeli_opisu_funkcji_modulow_we_wy();
-    m_main->D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(m_main->Nr_wersji_Tablicy);
+    m_main->D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy();
 }
 
 void TForm_Panel_Edycji::D1_Button_Anuluj_zmiane_ParametrowClick()
@@ -785,7 +784,7 @@ void TForm_Panel_Edycji::D1_Button_Zatwierdz_zmiane_ustawien_dzwonkowClick()
                            D1_ComboBox_Ustawienia_Dzwonkow_Podzwanianie->currentIndex()};
     if (!D1_Label_Ustawienia_Dzwonkow_Nr_Lokalu->text().isEmpty()) {
         // The apartment is the one selected in the ringing grid, as the double-click read it.
-        const int n = m_main->D1_Label_Numer_Lokalu_Dzwonki->text().toInt();
+        const int n = m_main->Numer_Lokalu_Dzwonki().toInt();
         if (n >= 1 && n <= 64) {
             for (int a = 0; a < 3; ++a)
                 tab.Ustaw_Dzwonek(n, a, Komorka_Dzwonka(pozycje[a]));

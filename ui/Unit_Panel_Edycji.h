@@ -11,7 +11,7 @@ class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class TForm_Main;
+class MainWindowAccess;
 
 // The modal edit panel through which the settings tab's grids are changed. It holds
 // one group box per page and shows only the page named by its tag: 1 apartment code,
@@ -20,7 +20,7 @@ class TForm_Panel_Edycji : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TForm_Panel_Edycji(TForm_Main *main);
+    explicit TForm_Panel_Edycji(MainWindowAccess *main);
     ~TForm_Panel_Edycji() override;
 
     // Replaces the modal loop of Pokaz_Modalnie: the dialog is shown (not modally) and
@@ -161,6 +161,6 @@ private:
     void Przyciski_Strony(QBoxLayout *v, const char *zatwierdz, const char *anuluj, QPushButton *&Zatwierdz,
                           QPushButton *&Anuluj, Handler naZatwierdz, Handler naAnuluj);
 
-    TForm_Main *m_main;
+    MainWindowAccess *m_main;
     int m_tag = 0;
 };

@@ -1,4 +1,5 @@
 #include "ui/Unit_Splash.h"
+#include "lang/Teksty_WJ.h"
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -24,5 +25,5 @@ void TForm_Splash::paintEvent(QPaintEvent *)
     f.setPointSize(28);
     f.setBold(true);
     p.setFont(f);
-    p.drawText(rect(), Qt::AlignCenter, QStringLiteral("VEZO v2.3"));
+    p.drawText(rect(), Qt::AlignCenter, Tytul_Programu);
 }

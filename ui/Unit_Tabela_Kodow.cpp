@@ -1,9 +1,11 @@
 #include "ui/Unit_Tabela_Kodow.h"
-#include "ui/Unit_Main.h"
+#include "lang/Teksty_WJ.h"
 #include "model/Kody_Tabeli.h"
+#include "model/SettingsTab.h"
+#include "ui/MainWindowAccess.h"
 #include <QPushButton>
 
-TForm_Tabela_Kodow::TForm_Tabela_Kodow(TForm_Main *main) : QDialog(main), m_main(main)
+TForm_Tabela_Kodow::TForm_Tabela_Kodow(MainWindowAccess *main) : QDialog(main->Okno()), m_main(main)
 {
     setObjectName(QStringLiteral("Form_Tabela_Kodow"));
     setWindowTitle(Tytul_Programu);

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QStringList>
 
-class TForm_Main;
+class MainWindowAccess;
 
 // The code table dialog: generates the codes of a code-table number and puts them
 // into the main window.
@@ -12,7 +12,7 @@ class TForm_Tabela_Kodow : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TForm_Tabela_Kodow(TForm_Main *main);
+    explicit TForm_Tabela_Kodow(MainWindowAccess *main);
 
     // Fills Kody_Tabeli with the 256 codes of table Value (0 to 9999).
     void SetCodeTable(int Value);
@@ -26,7 +26,7 @@ public:
     void Pokaz_Przycisk_Generuj(bool visible);
 
 private:
-    TForm_Main *m_main;
+    MainWindowAccess *m_main;
     QStringList m_kody;
     QPointer<QPushButton> m_generuj;
 };

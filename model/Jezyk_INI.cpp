@@ -1,4 +1,4 @@
-#include "lang/Jezyk_INI.h"
+#include "model/Jezyk_INI.h"
 
 #include "lang/Teksty_WJ.h"
 #include "model/PlikIni.h"

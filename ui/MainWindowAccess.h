@@ -1,0 +1,34 @@
+#pragma once
+#include <QModelIndex>
+#include <QString>
+
+class QWidget;
+class SettingsTab;
+
+// What a dialog may use of the main window. Dialogs hold this, not TForm_Main, so
+// they depend on a handful of calls rather than on the whole window.
+class MainWindowAccess
+{
+public:
+    // The window a dialog is parented to and centred over.
+    virtual QWidget *Okno() = 0;
+    // The settings tab's contents: grids, code table, list selections.
+    virtual SettingsTab &Zakladka() = 0;
+    // The one way a message is shown: (text, caption, flags) -> the button pressed.
+    virtual int MessageBox(const QString &messText, const QString &messCaption, int messFlags) = 0;
+    // The current cell of the codes grid and of the parameters grid (invalid for none).
+    virtual QModelIndex Komorka_Kodow() const = 0;
+    virtual QModelIndex Komorka_Parametrow() const = 0;
+    // The apartment selected in the codes grid and in the ringing grid, as their number
+    // labels show it (a number, or a caption when none is selected).
+    virtual QString Numer_Lokalu_Kody() const = 0;
+    virtual QString Numer_Lokalu_Dzwonki() const = 0;
+    // Gathers the editors into the image; false, with the image untouched, when a cell
+    // does not hold the number it must.
+    virtual bool D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy() = 0;
+    // The I/O description lines, after a change of what they quote.
+    virtual void D1_Ustawienia_labeli_opisu_funkcji_modulow_we_wy() = 0;
+
+protected:
+    ~MainWindowAccess() = default;
+};
