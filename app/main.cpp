@@ -1,3 +1,4 @@
+#include "lang/Teksty_WJ.h"
 #include "link/LinkOptions.h"
 #include "ui/Powiazanie_Kabla.h"
 #include "ui/Unit_Main.h"
@@ -9,7 +10,7 @@
 
 namespace {
 
-void nazwij(QCoreApplication &)
+void nazwij()
 {
     QCoreApplication::setApplicationName(QStringLiteral("vezo"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VEZO_VERSION_TEXT));
@@ -18,12 +19,14 @@ void nazwij(QCoreApplication &)
 void opisz(QCommandLineParser &parser)
 {
     parser.setApplicationDescription(
-        QStringLiteral("VEZO v2.3: reads, edits and writes the settings of the intercom central unit "
+        Tytul_Programu + QStringLiteral(": reads, edits and writes the settings of the intercom central unit "
                        "over its USB cable.\n--link=sim attaches a simulated unit, for trying the "
                        "program without hardware."));
     parser.addHelpOption();
     parser.addVersionOption();
     addLinkOptions(parser);
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A settings file to open."),
+                                 QStringLiteral("[FILE.qor]"));
 }
 
 // --help and --version only print: they must work without a display (over ssh, in a
@@ -41,13 +44,25 @@ bool tylkoWypisuje(int argc, char **argv)
     return false;
 }
 
+// A settings file named on the command line, as the desktop entry's "vezo %f" passes it.
+bool plikZLiniiPolecen(const QCommandLineParser &parser, QString *plik)
+{
+    const QStringList pliki = parser.positionalArguments();
+    if (pliki.size() > 1) {
+        std::fprintf(stderr, "vezo: one settings file at a time\n");
+        return false;
+    }
+    *plik = pliki.value(0);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     if (tylkoWypisuje(argc, argv)) {
         QCoreApplication app(argc, argv);
-        nazwij(app);
+        nazwij();
         QCommandLineParser parser;
         opisz(parser);
         parser.process(app); // prints and exits
@@ -55,10 +70,16 @@ int main(int argc, char **argv)
     }
 
     QApplication app(argc, argv);
-    nazwij(app);
+    nazwij();
+    // The desktop entry's name, so the desktop matches the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("pl.zyr.vezo"));
+
     QCommandLineParser parser;
     opisz(parser);
     parser.process(app);
+    QString plik;
+    if (!plikZLiniiPolecen(parser, &plik))
+        return 2;
 
     LinkOptions options;
     QString error;
@@ -76,6 +97,8 @@ int main(int argc, char **argv)
     if (!w.startedUp())
         return 1;
     w.show();
+    if (!plik.isEmpty())
+        w.Otworz_Plik_Ustawien(plik);
     w.Uruchom();
     return app.exec();
 }

@@ -8,8 +8,10 @@
 #include "link/Odczyt_Zapis_Centrali.h"
 #include "link/SerialFtdi.h"
 #include "model/Plik_Ustawien.h"
+#include "model/Reguly_Ustawien.h"
 #include "model/SettingsTab.h"
 #include "model/Tekst_Ustawien.h"
+#include "present/LinkPresentation.h"
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -41,7 +43,7 @@ const char Opis_Statusow[] =
     "a transmission error; 2 wrong usage; 3 the settings file cannot be read or written; "
     "4 installer password refused; 5 the overwrite was not confirmed.";
 
-const QString Haslo_Domyslne = QStringLiteral("28460000");
+const QString &Haslo_Domyslne = Haslo_Instalatora_Domyslne;
 constexpr int Najdluzsze_Haslo = 8;
 
 bool naTerminalu(FILE *f)
@@ -145,7 +147,7 @@ int statusPrzebiegu(const Wynik_VORU &w)
 
 bool zapytaj(const Komunikat_VORU &pytanie)
 {
-    std::fputs(pytanie.Tekst().replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toLocal8Bit().constData(), stderr);
+    std::fputs(Tekst_Komunikatu(pytanie).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toLocal8Bit().constData(), stderr);
     std::fputs(QStringLiteral(" [%1/%2] ").arg(WJ(180), WJ(179)).toLocal8Bit().constData(), stderr);
     std::fflush(stderr);
     std::string linia;
@@ -223,7 +225,7 @@ int przebieg(const Polecenie &p)
     pr.Postep = [&](int poz, int maks) { pasek.pokaz(poz, maks); };
     pr.Pokaz_Komunikat = [&](const Komunikat_VORU &k) {
         pasek.zgas();
-        QString t = k.Tekst();
+        QString t = Tekst_Komunikatu(k);
         const QList<int> nr = k.Numery();
         if (nr == QList<int>{733} || nr == QList<int>{732}) {
             const QString s = szczegoly(*kabel);
@@ -241,8 +243,8 @@ int przebieg(const Polecenie &p)
     // The version retry changes the RTS line as the window does: each failed call is
     // said, and the run goes on.
     pr.Zmien_RTS = [&](bool ustaw) {
-        const Wynik_RTS r = ustaw ? Ustaw_RTS(kabel->api(), pr.Polaczenie_USB, pr.Przyciski)
-                                  : Kasuj_RTS(kabel->api(), pr.Polaczenie_USB, pr.Przyciski);
+        const Wynik_RTS r = ustaw ? Ustaw_RTS(kabel->api(), pr.Polaczenie_USB, pr.Rts)
+                                  : Kasuj_RTS(kabel->api(), pr.Polaczenie_USB, pr.Rts);
         pasek.zgas();
         for (const QString &b : r.bledy)
             blad(0, b);
@@ -292,7 +294,7 @@ int main(int argc, char *argv[])
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("VEZO v2.3 on the command line.\n"
+        Tytul_Programu + QStringLiteral(" on the command line.\n"
                        "  read FILE.qor    read the unit's settings and save them in FILE.qor\n"
                        "  write FILE.qor   write the settings of FILE.qor to the unit\n"
                        "  show FILE.qor    list every setting of FILE.qor\n\n")

@@ -32,27 +32,23 @@ FT_STATUS zglos(FT_STATUS status, const char *prefix, QStringList &bledy)
     return status;
 }
 
-Wynik_RTS operacjaRTS(FtdiApi &api, bool Polaczenie_USB, const Przyciski_RTS &obecne, bool ustaw)
+Wynik_RTS operacjaRTS(FtdiApi &api, bool Polaczenie_USB, Stan_RTS obecny, bool ustaw)
 {
     Wynik_RTS w;
-    w.przyciski = obecne;
+    w.stan = obecny;
     if (!Polaczenie_USB)
         return w;
     FT_HANDLE Uchwyt_USB_RTS = nullptr;
     if (Open_USB_Device_By_Device_Description(api, Uchwyt_USB_RTS, w.bledy) != FT_OK)
         return w;
-    w.zmienPrzyciski = true;
+    w.zmiana = true;
     if (ustaw) {
-        w.przyciski.wlaczRTS = QStringLiteral("RTS ustawiony");
-        w.przyciski.wylaczRTS = QStringLiteral("Kasuj RTS");
+        w.stan = Stan_RTS::Ustawiony;
         Ustaw_Linie_RTS(api, Uchwyt_USB_RTS, w.bledy);
     } else {
-        w.przyciski.wylaczRTS = QStringLiteral("RTS skasowany");
-        w.przyciski.wlaczRTS = QStringLiteral("Ustaw RTS");
+        w.stan = Stan_RTS::Skasowany;
         Kasuj_Linie_RTS(api, Uchwyt_USB_RTS, w.bledy);
     }
-    w.przyciski.wlaczRTSEnabled = !ustaw;
-    w.przyciski.wylaczRTSEnabled = ustaw;
     Zamknij_USB_RTS(api, Uchwyt_USB_RTS, w.bledy);
     return w;
 }
@@ -79,12 +75,12 @@ FT_STATUS Kasuj_Linie_RTS(FtdiApi &api, FT_HANDLE Uchwyt_USB_RTS, QStringList &b
     return zglos(api.FT_ClrRts(Uchwyt_USB_RTS), "FT_ClrRTS", bledy);
 }
 
-Wynik_RTS Ustaw_RTS(FtdiApi &api, bool Polaczenie_USB, const Przyciski_RTS &obecne)
+Wynik_RTS Ustaw_RTS(FtdiApi &api, bool Polaczenie_USB, Stan_RTS obecny)
 {
-    return operacjaRTS(api, Polaczenie_USB, obecne, true);
+    return operacjaRTS(api, Polaczenie_USB, obecny, true);
 }
 
-Wynik_RTS Kasuj_RTS(FtdiApi &api, bool Polaczenie_USB, const Przyciski_RTS &obecne)
+Wynik_RTS Kasuj_RTS(FtdiApi &api, bool Polaczenie_USB, Stan_RTS obecny)
 {
-    return operacjaRTS(api, Polaczenie_USB, obecne, false);
+    return operacjaRTS(api, Polaczenie_USB, obecny, false);
 }

@@ -27,29 +27,21 @@ FT_STATUS Zamknij_USB_RTS(FtdiApi &api, FT_HANDLE Uchwyt_USB_RTS, QStringList &b
 FT_STATUS Ustaw_Linie_RTS(FtdiApi &api, FT_HANDLE Uchwyt_USB_RTS, QStringList &bledy);
 FT_STATUS Kasuj_Linie_RTS(FtdiApi &api, FT_HANDLE Uchwyt_USB_RTS, QStringList &bledy);
 
-// Captions and states of the two RTS buttons of the test page. The line's state is read
-// back from the caption of Button_wlaczRTS ("Ustaw RTS" until Ustaw_RTS has run).
-struct Przyciski_RTS
-{
-    QString wlaczRTS = QStringLiteral("Ustaw RTS");
-    QString wylaczRTS = QStringLiteral("Wyłącz RTS");
-    bool wlaczRTSEnabled = true;
-    bool wylaczRTSEnabled = true;
+// The RTS line as the program last left it: untouched since start, set, or cleared. The
+// test page's two buttons show it (Przyciski_RTS_Dla).
+enum class Stan_RTS { Poczatkowy, Ustawiony, Skasowany };
 
-    bool rtsUstawiony() const { return wlaczRTS != QLatin1String("Ustaw RTS"); }
-};
-
-// What an RTS operation asks the window to do: new button states (when `zmienPrzyciski`)
-// and error boxes (stop icon, OK) to show in order.
+// What an RTS operation did: the line's new state (when `zmiana`) and the texts of the
+// error boxes to show in order.
 struct Wynik_RTS
 {
-    bool zmienPrzyciski = false;
-    Przyciski_RTS przyciski;
+    bool zmiana = false;
+    Stan_RTS stan = Stan_RTS::Poczatkowy;
     QStringList bledy;
 };
 
 // Set or clear the cable's RTS line; nothing at all while Polaczenie_USB is false. A failed
 // open ends the operation with the buttons unchanged; a failed set, clear or close is
 // reported and the operation goes on.
-Wynik_RTS Ustaw_RTS(FtdiApi &api, bool Polaczenie_USB, const Przyciski_RTS &obecne);
-Wynik_RTS Kasuj_RTS(FtdiApi &api, bool Polaczenie_USB, const Przyciski_RTS &obecne);
+Wynik_RTS Ustaw_RTS(FtdiApi &api, bool Polaczenie_USB, Stan_RTS obecny);
+Wynik_RTS Kasuj_RTS(FtdiApi &api, bool Polaczenie_USB, Stan_RTS obecny);

@@ -109,9 +109,9 @@ bool readLinkOptions(const QCommandLineParser &parser, LinkOptions *out, QString
     if (groups & SimUnitOptions) {
         const QString version = parser.value(name("sim-version")).trimmed();
         if (version == QLatin1String("39"))
-            o.sim.version = 0x27;
+            o.sim.version = Wersja_39;
         else if (version == QLatin1String("40"))
-            o.sim.version = 0x28;
+            o.sim.version = Wersja_40;
         else
             return fail(error, QStringLiteral("--sim-version: %1 is neither 39 nor 40").arg(version));
         if (parser.isSet(name("sim-password"))) {

@@ -19,7 +19,7 @@ enum class LinkKind { Auto, D2xx, Serial, Sim };
 // The simulated unit as the options describe it.
 struct SimOptions
 {
-    quint8 version = 0x28;
+    quint8 version = Wersja_40;
     QString password; // four digits; empty: the unit's own default
     SimFaults faults;
 };

@@ -1,6 +1,6 @@
 #include "link/Odczyt_Zapis_Centrali.h"
-#include "lang/Teksty_WJ.h"
 #include "link/Wymiana.h"
+#include "model/Reguly_Ustawien.h"
 
 QList<int> Komunikat_VORU::Numery() const
 {
@@ -10,24 +10,15 @@ QList<int> Komunikat_VORU::Numery() const
     return n;
 }
 
-QString Komunikat_VORU::Tekst() const
-{
-    QString t;
-    for (const Czesc &c : czesci)
-        t += WJ(c.nr) + QStringLiteral("\r\n").repeated(c.przerwy);
-    return t;
-}
-
 namespace {
-Komunikat_VORU Komunikat(std::initializer_list<Komunikat_VORU::Czesc> czesci, int flagi)
+Komunikat_VORU Komunikat(std::initializer_list<Komunikat_VORU::Czesc> czesci, Rodzaj_Komunikatu rodzaj)
 {
     Komunikat_VORU k;
     k.czesci = czesci;
-    k.flagi = flagi;
+    k.rodzaj = rodzaj;
     return k;
 }
 
-bool Obslugiwana(int v) { return v == Odczyt_Zapis_Centrali::Wersja_39 || v == Odczyt_Zapis_Centrali::Wersja_40; }
 }
 
 struct Odczyt_Zapis_Centrali::Start
@@ -64,11 +55,11 @@ void Odczyt_Zapis_Centrali::zamknij(Start &s)
 bool Odczyt_Zapis_Centrali::wspolnyStart(const Przebieg_VORU &p, Wynik_VORU &w, Start &s)
 {
     if (!p.Polaczenie_USB) {
-        komunikat(p, w, Stan_VORU::Brak_Kabla, Komunikat({{733, 0}}, MB_Ostrzezenie));
+        komunikat(p, w, Stan_VORU::Brak_Kabla, Komunikat({{733, 0}}, Rodzaj_Komunikatu::Ostrzezenie));
         return false;
     }
     if (Otworz_Kabel_USB(m_api, s.Uchwyt_USB) != FT_OK) {
-        komunikat(p, w, Stan_VORU::Nie_Otwarto, Komunikat({{732, 0}}, MB_Ostrzezenie));
+        komunikat(p, w, Stan_VORU::Nie_Otwarto, Komunikat({{732, 0}}, Rodzaj_Komunikatu::Ostrzezenie));
         return false;
     }
     s.otwarty = true;
@@ -80,13 +71,13 @@ bool Odczyt_Zapis_Centrali::wspolnyStart(const Przebieg_VORU &p, Wynik_VORU &w, 
             p.Wersja(s.wersja);
     };
     zapytaj();
-    if (!Obslugiwana(s.wersja)) {
+    if (!Wersja_Obslugiwana(s.wersja)) {
         zamknij(s);
-        const bool ustaw = !p.Przyciski.rtsUstawiony();
+        const bool ustaw = p.Rts != Stan_RTS::Ustawiony;
         if (p.Zmien_RTS)
             p.Zmien_RTS(ustaw);
         else
-            w.rts = ustaw ? Ustaw_RTS(m_api, p.Polaczenie_USB, p.Przyciski) : Kasuj_RTS(m_api, p.Polaczenie_USB, p.Przyciski);
+            w.rts = ustaw ? Ustaw_RTS(m_api, p.Polaczenie_USB, p.Rts) : Kasuj_RTS(m_api, p.Polaczenie_USB, p.Rts);
         if (Otworz_Kabel_USB(m_api, s.Uchwyt_USB) == FT_OK) {
             s.otwarty = true;
             zapytaj();
@@ -104,7 +95,7 @@ bool Odczyt_Zapis_Centrali::bramkaHasla(const Przebieg_VORU &p, Start &s) const
         return true;
     const QString &pole = p.Haslo_Instalatora;
     // The unit is asked only once the master prefix matches.
-    if (pole.left(4) != Prefiks_Hasla)
+    if (pole.left(4) != Prefiks_Hasla_Instalatora)
         return false;
     const QString haslo = Wymiana(m_api, m_clock, s.Uchwyt_USB).D1_Odczytaj_Haslo_Instalatora();
     // "----" is the silent unit's answer, never a password.
@@ -119,10 +110,10 @@ Wynik_VORU Odczyt_Zapis_Centrali::Odczytaj(Dane_Podstawowe &dane, const Przebieg
         return w;
     auto postep = [&](int n) { pokazPostep(p, n, Maks_Postepu_Odczytu); };
 
-    if (!Obslugiwana(s.wersja)) {
-        komunikat(p, w, Stan_VORU::Brak_Odpowiedzi, Komunikat({{731, 2}, {742, 0}}, MB_Ostrzezenie));
+    if (!Wersja_Obslugiwana(s.wersja)) {
+        komunikat(p, w, Stan_VORU::Brak_Odpowiedzi, Komunikat({{731, 2}, {742, 0}}, Rodzaj_Komunikatu::Ostrzezenie));
     } else if (!bramkaHasla(p, s)) {
-        komunikat(p, w, Stan_VORU::Zle_Haslo, Komunikat({{737, 0}}, MB_Ostrzezenie));
+        komunikat(p, w, Stan_VORU::Zle_Haslo, Komunikat({{737, 0}}, Rodzaj_Komunikatu::Ostrzezenie));
     } else {
         Wymiana wymiana(m_api, m_clock, s.Uchwyt_USB);
         w.stan = Stan_VORU::Gotowe;
@@ -133,7 +124,7 @@ Wynik_VORU Odczyt_Zapis_Centrali::Odczytaj(Dane_Podstawowe &dane, const Przebieg
                 ok = wymiana.D1_Odczytaj_Osiem_Bajtow(n, dane) == 1;
             if (!ok) {
                 w.blokBledu = n;
-                komunikat(p, w, Stan_VORU::Blad_Transmisji, Komunikat({{735, 1}, {736, 0}}, MB_Blad));
+                komunikat(p, w, Stan_VORU::Blad_Transmisji, Komunikat({{735, 1}, {736, 0}}, Rodzaj_Komunikatu::Blad));
                 break;
             }
             w.blokiPrzeslane = n + 1;
@@ -155,17 +146,17 @@ Wynik_VORU Odczyt_Zapis_Centrali::Zapisz(Dane_Podstawowe &dane, const Przebieg_V
         return w;
     auto postep = [&](int n) { pokazPostep(p, n, Maks_Postepu_Zapisu); };
 
-    if (!Obslugiwana(s.wersja)) {
-        komunikat(p, w, Stan_VORU::Brak_Odpowiedzi, Komunikat({{731, 1}}, MB_Ostrzezenie));
+    if (!Wersja_Obslugiwana(s.wersja)) {
+        komunikat(p, w, Stan_VORU::Brak_Odpowiedzi, Komunikat({{731, 1}}, Rodzaj_Komunikatu::Ostrzezenie));
         zamknij(s);
         return w;
     }
-    const Komunikat_VORU pytanie = Komunikat({{725, 1}, {726, 0}}, MB_Pytanie_Uwaga);
+    const Komunikat_VORU pytanie = Komunikat({{725, 1}, {726, 0}}, Rodzaj_Komunikatu::Pytanie);
     w.komunikaty << pytanie;
     if (!p.Pytanie || !p.Pytanie(pytanie)) {
         w.stan = Stan_VORU::Odmowa;
     } else if (!bramkaHasla(p, s)) {
-        komunikat(p, w, Stan_VORU::Zle_Haslo, Komunikat({{730, 0}}, MB_Ostrzezenie));
+        komunikat(p, w, Stan_VORU::Zle_Haslo, Komunikat({{730, 0}}, Rodzaj_Komunikatu::Ostrzezenie));
     } else if (p.Zbierz && !p.Zbierz(dane, s.wersja)) {
         w.stan = Stan_VORU::Blad_Zbierania;
     } else {
@@ -183,7 +174,7 @@ Wynik_VORU Odczyt_Zapis_Centrali::Zapisz(Dane_Podstawowe &dane, const Przebieg_V
             if (!ok) {
                 w.blokBledu = n;
                 komunikat(p, w, Stan_VORU::Blad_Transmisji,
-                          Komunikat({{727, 1}, {728, 1}, {729, 0}}, MB_Blad));
+                          Komunikat({{727, 1}, {728, 1}, {729, 0}}, Rodzaj_Komunikatu::Blad));
                 break;
             }
             w.blokiPrzeslane = n + 1;

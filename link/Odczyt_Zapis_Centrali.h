@@ -13,13 +13,12 @@
 // decide on the way is asked through the callbacks of Przebieg_VORU, at the moment it
 // happens, so its gauge and message boxes keep their order with the traffic.
 
-// Flags of the message boxes the runs ask for.
-inline constexpr int MB_Blad = 0x10;         // OK, stop icon
-inline constexpr int MB_Ostrzezenie = 0x30;  // OK, exclamation icon
-inline constexpr int MB_Pytanie_Uwaga = 0x34; // Yes/No, exclamation icon
+// What a message of a run is: an error, a warning, or a question answered yes or no.
+// The window chooses the box for each kind.
+enum class Rodzaj_Komunikatu { Blad, Ostrzezenie, Pytanie };
 
-// A message box by its texts: string indexes, each followed by its number of line
-// breaks (CR LF), and the box's flags.
+// A message by its texts: string indexes, each followed by its number of line breaks
+// (CR LF), and its kind. Tekst_Komunikatu joins the texts.
 struct Komunikat_VORU
 {
     struct Czesc
@@ -29,12 +28,10 @@ struct Komunikat_VORU
         bool operator==(const Czesc &o) const { return nr == o.nr && przerwy == o.przerwy; }
     };
     QList<Czesc> czesci;
-    int flagi = MB_Ostrzezenie;
+    Rodzaj_Komunikatu rodzaj = Rodzaj_Komunikatu::Ostrzezenie;
 
     QList<int> Numery() const;
-    // The texts in the current language, joined as the parts say.
-    QString Tekst() const;
-    bool operator==(const Komunikat_VORU &o) const { return czesci == o.czesci && flagi == o.flagi; }
+    bool operator==(const Komunikat_VORU &o) const { return czesci == o.czesci && rodzaj == o.rodzaj; }
     bool operator!=(const Komunikat_VORU &o) const { return !(*this == o); }
 };
 
@@ -59,7 +56,7 @@ struct Wynik_VORU
     bool zakonczenieWyslane = false; // write: the closing command 22 01 24 went out
     // Every box the run asked for, in order (the question included).
     QList<Komunikat_VORU> komunikaty;
-    // When the run changed the RTS line itself (no Zmien_RTS callback): the buttons' new state.
+    // When the run changed the RTS line itself (no Zmien_RTS callback): what that did.
     std::optional<Wynik_RTS> rts;
 };
 
@@ -69,7 +66,7 @@ struct Przebieg_VORU
     bool Polaczenie_USB = false;   // as the monitor's last tick found it
     QString Haslo_Instalatora;     // text of Edit_Haslo_Instalatora
     bool Tryb_Admin = false;
-    Przyciski_RTS Przyciski;       // the RTS buttons; the retry toggles by their caption
+    Stan_RTS Rts = Stan_RTS::Poczatkowy; // the RTS line; the retry toggles it
 
     // The version retry: true runs Ustaw_RTS, false Kasuj_RTS, on the window so that
     // its buttons follow. Unset: the run calls them itself and reports Wynik_VORU::rts.
@@ -92,8 +89,6 @@ struct Przebieg_VORU
 class Odczyt_Zapis_Centrali
 {
 public:
-    static constexpr int Wersja_39 = 0x27;
-    static constexpr int Wersja_40 = 0x28;
     static constexpr int Wywolan_Na_Blok = 4;
     static constexpr int Pauza_Po_Zapisie_Bloku_ms = 1;
     static constexpr int Pauza_Po_Bledzie_Zapisu_ms = 10;
@@ -102,7 +97,6 @@ public:
     static constexpr int Pauza_Po_Zakonczeniu_ms = 10;
     static constexpr int Maks_Postepu_Odczytu = 31;
     static constexpr int Maks_Postepu_Zapisu = 32;
-    inline static const QString Prefiks_Hasla = QStringLiteral("2846");
 
     Odczyt_Zapis_Centrali(FtdiApi &api, LinkClock &clock);
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "link/Wersja_Centrali.h"
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
@@ -77,7 +78,7 @@ public:
     void setFaults(const SimFaults &f) { m_faults = f; }
 
     quint8 version() const { return m_version; }
-    void setVersion(quint8 v) { m_version = v; }  // 0x27, 0x28, or anything for fault tests
+    void setVersion(quint8 v) { m_version = v; }  // Wersja_39, Wersja_40, or anything for fault tests
 
     // The unit's 256-byte image; block n is bytes 8n..8n+7 (0-based here).
     const std::array<quint8, 256> &image() const { return m_image; }
@@ -130,7 +131,7 @@ private:
     bool blockSilent(int n) const;
 
     SimFaults m_faults;
-    quint8 m_version = 0x27;
+    quint8 m_version = Wersja_39;
     std::array<quint8, 256> m_image{};
     std::array<quint8, 8> m_block125{};
     std::map<int, QByteArray> m_texts;

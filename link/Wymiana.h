@@ -1,6 +1,7 @@
 #pragma once
 #include "link/FtdiApi.h"
 #include "link/LinkClock.h"
+#include "link/Wersja_Centrali.h"
 #include "model/Dane_Podstawowe.h"
 #include <QByteArray>
 #include <QString>

@@ -284,8 +284,13 @@ QString Folder_Pliku_INI()
     const QString zSrodowiska = qEnvironmentVariable("VEZO_INI_DIR");
     if (!zSrodowiska.isEmpty())
         return zSrodowiska;
-    const QString programu =
+    QString programu =
         QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
+#ifdef VEZO_INSTALL_BINDIR
+    // Installed with the system's programs: never beside them, not even when run as root.
+    if (programu == QStringLiteral(VEZO_INSTALL_BINDIR))
+        programu.clear();
+#endif
     const QString konfiguracji =
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
         + QStringLiteral("/vezo");

@@ -64,7 +64,8 @@ QString Sciezka_Pliku_INI();
 
 // The folder of vezo.ini. In order: the folder set by Ustaw_Folder_INI(); the
 // environment variable VEZO_INI_DIR; else Wybierz_Folder_INI() over the program's
-// folder and the user's configuration folder (".../vezo").
+// folder and the user's configuration folder (".../vezo"). A program installed in the
+// install prefix's bin folder always gets the configuration folder.
 QString Folder_Pliku_INI();
 
 // Overrides the folder for this run (tests); the empty text restores the normal choice.

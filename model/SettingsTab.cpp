@@ -102,8 +102,7 @@ int SettingsTab::Etykieta_Opcji_3(int wersjaModulu)
 
 std::array<QString, 2> SettingsTab::Opis_Funkcji_Portu(int port) const
 {
-    // Port 2 uses the same texts 40 indexes higher.
-    const int s = port == 2 ? 40 : 0;
+    const int s = Tekst_Portu(port, 0);
     const int F = ItemIndex(port == 2 ? Modul_we_wy_2 : Modul_we_wy_1);
     const int I = ItemIndex(port == 2 ? Wartosc_we_portu_P2 : Wartosc_we_portu_P1);
     const int O = ItemIndex(port == 2 ? Wyjscie_portu_P2 : Wyjscie_portu_P1);

@@ -76,6 +76,8 @@ public:
 
     // The two description lines of I/O port 1 or 2, in the current language.
     std::array<QString, 2> Opis_Funkcji_Portu(int port) const;
+    // Port 2's texts are port 1's, 40 indexes higher: the index of text nr for the port.
+    static constexpr int Tekst_Portu(int port, int nr) { return port == 2 ? nr + 40 : nr; }
 
     // Fixed-cell captions of the three grids in the current language.
     void D1_Nanies_Opisy_StringGridow();

@@ -74,7 +74,7 @@ QStringList Tekst_Ustawien(const SettingsTab &tab, const QString &opis)
     out << QString();
 
     for (int port = 1; port <= 2; ++port) {
-        const int s = port == 2 ? 40 : 0;
+        const int s = SettingsTab::Tekst_Portu(port, 0);
         const bool drugi = port == 2;
         out << caption(60 + s);
         out << pole(caption(61 + s), pozycja(tab, drugi ? SettingsTab::Wartosc_we_portu_P2 : SettingsTab::Wartosc_we_portu_P1));

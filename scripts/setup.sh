@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, only those missing.
+# With --packaging also the tools that build and check the Debian package.
 set -euo pipefail
 PACKAGES=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-serialport-dev qt6-webengine-dev
   libgl-dev fonts-dejavu-core
+  help2man
 )
+if [ "${1:-}" = "--packaging" ]; then
+  PACKAGES+=(dpkg-dev file lintian desktop-file-utils appstream shared-mime-info)
+fi
 missing=()
 for p in "${PACKAGES[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then

@@ -3,6 +3,7 @@
 #include "link/LinkOptions.h"
 #include "link/PtySerwer.h"
 #include "link/SimulatedUnit.h"
+#include "model/Plik_Ustawien.h"
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
@@ -16,11 +17,8 @@
 
 namespace {
 
-// A settings file: format word, device number, table version, the length-prefixed
-// description (51 bytes), then the 528 image bytes; the unit's image is the first 256.
-constexpr qint64 SettingsFileSize = 591;
-constexpr qint64 SettingsFileImageOffset = 63;
-constexpr qint64 ImageSize = 256;
+// The unit's image is the first 256 bytes of a settings file's image.
+constexpr qint64 ImageSize = Dane_Podstawowe::Rozmiar_Obrazu;
 
 bool loadImage(const QString &path, SimulatedUnit &unit, QString *error)
 {
@@ -32,8 +30,8 @@ bool loadImage(const QString &path, SimulatedUnit &unit, QString *error)
     const QByteArray bytes = f.readAll();
     if (bytes.size() == ImageSize)
         unit.setImage(bytes);
-    else if (bytes.size() == SettingsFileSize)
-        unit.setImage(bytes.mid(SettingsFileImageOffset, ImageSize));
+    else if (bytes.size() == Plik_Ustawien::Rozmiar)
+        unit.setImage(bytes.mid(Plik_Ustawien::Pozycja_Obrazu, ImageSize));
     else {
         *error = QStringLiteral("%1: %2 bytes, neither a 256-byte image nor a 591-byte settings file")
                      .arg(path)
@@ -87,6 +85,7 @@ int main(int argc, char *argv[])
 #endif
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vezo-sim"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VEZO_VERSION_TEXT));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
@@ -94,6 +93,7 @@ int main(int argc, char *argv[])
         "port to open (vezo --link=serial --port PATH). A pseudo-terminal has no RTS line, so "
         "--sim-needs-rts leaves the unit silent."));
     parser.addHelpOption();
+    parser.addVersionOption();
     addLinkOptions(parser, SimUnitOptions);
     parser.addOption({QStringLiteral("image"),
                       QStringLiteral("Start from FILE: a 256-byte image or a 591-byte settings file."),

@@ -2,9 +2,10 @@
 # Run as: cmake -DROOT=<source root> -P check_layers.cmake
 set(allowed_lang lang)
 set(allowed_model lang model)
-set(allowed_link lang model link)
-set(allowed_ui lang model link ui)
-set(layers lang model link ui)
+set(allowed_link model link)
+set(allowed_present lang model link present)
+set(allowed_ui lang model link present ui)
+set(layers lang model link present ui)
 set(failures "")
 foreach(layer ${layers})
   file(GLOB files ${ROOT}/${layer}/*.h ${ROOT}/${layer}/*.cpp)

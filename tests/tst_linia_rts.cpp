@@ -107,7 +107,7 @@ void tst_linia_rts::monitorTicksLeaveTheLine()
     QCOMPARE(port.requests, (QStringList{"open /dev/ttyUSB0", "rts 0"}));
     QCOMPARE(port.rts, false);
 
-    const Wynik_RTS w = Ustaw_RTS(serial, true, Przyciski_RTS());
+    const Wynik_RTS w = Ustaw_RTS(serial, true, Stan_RTS::Poczatkowy);
     QVERIFY(w.bledy.isEmpty());
     QCOMPARE(port.rts, true);
     for (int i = 0; i < 10; ++i)
@@ -137,8 +137,8 @@ void tst_linia_rts::retryChangesTheLevel()
     Przebieg_VORU p;
     p.Polaczenie_USB = monitor.Polaczenie_USB();
     if (rtsBefore) {
-        const Wynik_RTS w = Ustaw_RTS(serial, true, p.Przyciski);
-        p.Przyciski = w.przyciski;
+        const Wynik_RTS w = Ustaw_RTS(serial, true, p.Rts);
+        p.Rts = w.stan;
     }
     port.sent.clear();
 
@@ -168,7 +168,7 @@ void tst_linia_rts::unplugAndPlugIn()
     VirtualClock clock;
     MonitorUSB monitor(serial, clock);
     monitor.tick();
-    Ustaw_RTS(serial, true, Przyciski_RTS());
+    Ustaw_RTS(serial, true, Stan_RTS::Poczatkowy);
     port.requests.clear();
 
     port.present = false;
@@ -211,7 +211,7 @@ void tst_linia_rts::pseudoTerminalOnlyRemembers()
     QCOMPARE(serial.FT_ClrRts(h), FT_OK);
     QCOMPARE(serial.FT_Close(h), FT_OK);
     QCOMPARE(serial.FT_SetRts(h), FT_INVALID_HANDLE);
-    const Wynik_RTS w = Kasuj_RTS(serial, true, Przyciski_RTS());
+    const Wynik_RTS w = Kasuj_RTS(serial, true, Stan_RTS::Poczatkowy);
     QVERIFY(w.bledy.isEmpty());
 }
 

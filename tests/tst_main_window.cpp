@@ -271,6 +271,7 @@ void tst_main_window::portWithoutPermissionIsSaidOnce()
     f.tick();
     QCOMPARE(f.messages.texts(), QStringList{f.cableReason});
     QVERIFY(f.messages.texts().first().contains(QStringLiteral("dialout")));
+    QVERIFY(f.messages.texts().first().contains(QStringLiteral("udev")));
     QVERIFY(f.window->Timer_USB->isActive());
     // Once the cable opens the reason is forgotten; a new failure is said again.
     f.unit.plugIn();

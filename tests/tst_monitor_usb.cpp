@@ -3,6 +3,7 @@
 #include "link/MonitorUSB.h"
 #include "link/SimFtdi.h"
 #include "link/SimulatedUnit.h"
+#include "present/LinkPresentation.h"
 #include <QtTest>
 
 namespace {
@@ -66,22 +67,22 @@ void TestMonitorUSB::pierwszyTik()
         s.unit.unplug();
 
     const Wynik_Tiku_USB w = s.monitor.tick();
+    const Widok_Tiku_USB v = Widok_Tiku(w);
     QCOMPARE(w.polaczenie, kabel);
     QCOMPARE(s.monitor.Polaczenie_USB(), kabel);
-    QCOMPARE(w.lampka, kabel ? Lampka_Zielona : Lampka_Czerwona);
-    QCOMPARE(w.nrTekstuPolaczenia, kabel ? 770 : 771);
-    QCOMPARE(w.tekstPolaczenia, WJ(kabel ? 770 : 771));
+    QCOMPARE(v.lampka, kabel ? Lampka_Zielona : Lampka_Czerwona);
+    QCOMPARE(v.tekstPolaczenia, WJ(kabel ? 770 : 771));
     QVERIFY(w.malujWersje);
-    QCOMPARE(w.nrTekstuWersji, nrWersji);
-    QCOMPARE(w.tekstWersji, nrWersji == 772 ? tekstWersji(odpowiedz) : WJ(773));
+    QVERIFY(v.malujWersje);
+    QCOMPARE(v.tekstWersji, nrWersji == 772 ? tekstWersji(odpowiedz) : WJ(773));
     QCOMPARE(w.odpowiedzWersji, odpowiedz);
-    QVERIFY(w.liniePamieci.isEmpty());
+    QVERIFY(v.liniePamieci.isEmpty());
     QCOMPARE(s.unit.versionQueries(), pytan);
     QVERIFY(!s.api.isOpen());
 
     const Wynik_Tiku_USB drugi = s.monitor.tick();
     QCOMPARE(drugi.polaczenie, kabel);
-    QCOMPARE(drugi.nrTekstuPolaczenia, kabel ? 770 : 771);
+    QCOMPARE(Widok_Tiku(drugi).tekstPolaczenia, WJ(kabel ? 770 : 771));
     // Once per attachment, whatever the answer; without the cable 773 is painted each tick.
     QCOMPARE(drugi.malujWersje, !kabel);
     QCOMPARE(drugi.odpowiedzWersji, -1);
@@ -96,15 +97,15 @@ void TestMonitorUSB::odlaczenieIPonownePodlaczenie()
 
     s.unit.unplug();
     const Wynik_Tiku_USB bez = s.monitor.tick();
-    QCOMPARE(bez.lampka, Lampka_Czerwona);
+    QCOMPARE(Widok_Tiku(bez).lampka, Lampka_Czerwona);
     QVERIFY(!s.monitor.Polaczenie_USB());
     QVERIFY(!s.monitor.Wersja_Odczytana());
 
     s.unit.plugIn();
     const Wynik_Tiku_USB znow = s.monitor.tick();
-    QCOMPARE(znow.lampka, Lampka_Zielona);
+    QCOMPARE(Widok_Tiku(znow).lampka, Lampka_Zielona);
     QCOMPARE(znow.odpowiedzWersji, 39);
-    QCOMPARE(znow.tekstWersji, tekstWersji(39));
+    QCOMPARE(Widok_Tiku(znow).tekstWersji, tekstWersji(39));
     QCOMPARE(s.unit.versionQueries(), 2);
 }
 
@@ -133,11 +134,11 @@ void TestMonitorUSB::nasluchiwanie()
     const Wynik_Tiku_USB w = s.monitor.tick();
     QCOMPARE(s.clock.nowMs() - start, qint64(Czas_Odczytu_USB_ms));
     if (linia.isEmpty()) {
-        QVERIFY(w.liniePamieci.isEmpty());
+        QVERIFY(Widok_Tiku(w).liniePamieci.isEmpty());
     } else {
-        QCOMPARE(w.liniePamieci, (QStringList{WJ(413), linia, QString()}));
+        QCOMPARE(Widok_Tiku(w).liniePamieci, (QStringList{WJ(413), linia, QString()}));
     }
-    QCOMPARE(w.lampka, Lampka_Zielona);
+    QCOMPARE(Widok_Tiku(w).lampka, Lampka_Zielona);
 }
 
 void TestMonitorUSB::tekstBledu_data()
@@ -192,14 +193,15 @@ void TestMonitorUSB::rts()
     const int zmianPrzed = s.unit.rtsChanges();
     if (!kabel)
         s.unit.unplug();
-    const Przyciski_RTS poczatek;
+    const Stan_RTS poczatek = Stan_RTS::Poczatkowy;
     const Wynik_RTS w = ustaw ? Ustaw_RTS(s.api, polaczenie, poczatek) : Kasuj_RTS(s.api, polaczenie, poczatek);
-    QCOMPARE(w.zmienPrzyciski, zmiana);
-    QCOMPARE(w.przyciski.wlaczRTS, wlacz);
-    QCOMPARE(w.przyciski.wylaczRTS, wylacz);
-    QCOMPARE(w.przyciski.wlaczRTSEnabled, zmiana ? !ustaw : true);
-    QCOMPARE(w.przyciski.wylaczRTSEnabled, zmiana ? ustaw : true);
-    QCOMPARE(w.przyciski.rtsUstawiony(), zmiana && ustaw);
+    const Przyciski_RTS przyciski = Przyciski_RTS_Dla(w.stan);
+    QCOMPARE(w.zmiana, zmiana);
+    QCOMPARE(przyciski.wlaczRTS, wlacz);
+    QCOMPARE(przyciski.wylaczRTS, wylacz);
+    QCOMPARE(przyciski.wlaczRTSEnabled, zmiana ? !ustaw : true);
+    QCOMPARE(przyciski.wylaczRTSEnabled, zmiana ? ustaw : true);
+    QCOMPARE(w.stan == Stan_RTS::Ustawiony, zmiana && ustaw);
     QCOMPARE(w.bledy, bledy);
     QCOMPARE(s.unit.rts(), zmiana ? ustaw : !ustaw);
     QCOMPARE(s.unit.rtsChanges(), zmianPrzed + (zmiana ? 1 : 0));

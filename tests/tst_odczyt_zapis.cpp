@@ -5,6 +5,7 @@
 #include "link/SimFtdi.h"
 #include "link/SimulatedUnit.h"
 #include "link/Wymiana.h"
+#include "present/LinkPresentation.h"
 #include <QtTest>
 
 Q_DECLARE_METATYPE(SimFaults)
@@ -13,7 +14,7 @@ Q_DECLARE_METATYPE(Komunikat_VORU)
 
 char *toString(const Komunikat_VORU &k)
 {
-    QString t = QStringLiteral("0x%1:").arg(k.flagi, 0, 16);
+    QString t = QStringLiteral("kind %1:").arg(int(k.rodzaj));
     for (const Komunikat_VORU::Czesc &c : k.czesci)
         t += QStringLiteral(" %1+%2").arg(c.nr).arg(c.przerwy);
     return qstrdup(qPrintable(t));
@@ -95,11 +96,15 @@ QByteArray bloki(int cmd, int od, int doN)
     return b;
 }
 
-Komunikat_VORU K(std::initializer_list<Komunikat_VORU::Czesc> czesci, int flagi)
+constexpr Rodzaj_Komunikatu MB_Blad = Rodzaj_Komunikatu::Blad;
+constexpr Rodzaj_Komunikatu MB_Ostrzezenie = Rodzaj_Komunikatu::Ostrzezenie;
+constexpr Rodzaj_Komunikatu MB_Pytanie_Uwaga = Rodzaj_Komunikatu::Pytanie;
+
+Komunikat_VORU K(std::initializer_list<Komunikat_VORU::Czesc> czesci, Rodzaj_Komunikatu rodzaj)
 {
     Komunikat_VORU k;
     k.czesci = czesci;
-    k.flagi = flagi;
+    k.rodzaj = rodzaj;
     return k;
 }
 
@@ -217,13 +222,13 @@ void TestOdczytZapis::przebiegi()
     p.Polaczenie_USB = kabel != QLatin1String("brak");
     p.Haslo_Instalatora = haslo;
     p.Tryb_Admin = admin;
-    // The window's side: its RTS buttons, gauge, message boxes, question and editors.
-    Przyciski_RTS przyciski;
-    p.Przyciski = przyciski;
+    // The window's side: its RTS line, gauge, message boxes, question and editors.
+    Stan_RTS rts = Stan_RTS::Poczatkowy;
+    p.Rts = rts;
     p.Zmien_RTS = [&](bool ustaw) {
-        const Wynik_RTS r = ustaw ? Ustaw_RTS(s.api, true, przyciski) : Kasuj_RTS(s.api, true, przyciski);
-        if (r.zmienPrzyciski)
-            przyciski = r.przyciski;
+        const Wynik_RTS r = ustaw ? Ustaw_RTS(s.api, true, rts) : Kasuj_RTS(s.api, true, rts);
+        if (r.zmiana)
+            rts = r.stan;
     };
     QList<int> wersje;
     p.Wersja = [&](int v) { wersje << v; };
@@ -286,7 +291,7 @@ void TestOdczytZapis::przebiegi()
     QVERIFY(!s.sim.isOpen());
     if (usterki.needsRtsToggle) {
         QCOMPARE(wersje, (QList<int>{0, wersja}));
-        QCOMPARE(przyciski.wlaczRTS, QStringLiteral("RTS ustawiony"));
+        QCOMPARE(Przyciski_RTS_Dla(rts).wlaczRTS, QStringLiteral("RTS ustawiony"));
         QCOMPARE(s.unit.rtsChanges(), 1);
     }
     if (stan == Stan_VORU::Brak_Odpowiedzi)
@@ -327,7 +332,7 @@ void TestOdczytZapis::rtsDecydujeStanPrzyciskow()
     Przebieg_VORU p;
     p.Polaczenie_USB = true;
     if (ustawionyPrzed)
-        p.Przyciski = Ustaw_RTS(s.sim, true, p.Przyciski).przyciski;
+        p.Rts = Ustaw_RTS(s.sim, true, p.Rts).stan;
     const int zmianyPrzed = s.unit.rtsChanges();
     s.unit.faults().silent = true;
 
@@ -336,7 +341,7 @@ void TestOdczytZapis::rtsDecydujeStanPrzyciskow()
     QCOMPARE(s.unit.rtsChanges(), zmianyPrzed + 1);
     QCOMPARE(s.unit.rts(), rtsPo);
     QVERIFY(w.rts.has_value());
-    QCOMPARE(w.rts->przyciski.wlaczRTS, wlaczPo);
+    QCOMPARE(Przyciski_RTS_Dla(w.rts->stan).wlaczRTS, wlaczPo);
     QVERIFY(w.rts->bledy.isEmpty());
 }
 
@@ -345,9 +350,9 @@ void TestOdczytZapis::tekstKomunikatu()
     const int zachowany = Nr_Jezyka;
     Nr_Jezyka = 1;
     const Komunikat_VORU k = K({{731, 2}, {742, 0}}, MB_Ostrzezenie);
-    QCOMPARE(k.Tekst(), QStringLiteral("Connected device is not VEZO intercom v3.9, v4.0 or is not responding!\r\n\r\n"
+    QCOMPARE(Tekst_Komunikatu(k), QStringLiteral("Connected device is not VEZO intercom v3.9, v4.0 or is not responding!\r\n\r\n"
                                        "Please check that VEZO central is turned on and connected to the USB port by QOR cable."));
-    QCOMPARE(K({{731, 1}}, MB_Ostrzezenie).Tekst().right(2), QStringLiteral("\r\n"));
+    QCOMPARE(Tekst_Komunikatu(K({{731, 1}}, MB_Ostrzezenie)).right(2), QStringLiteral("\r\n"));
     QCOMPARE(k.Numery(), (QList<int>{731, 742}));
     Nr_Jezyka = zachowany;
 }

@@ -14,15 +14,16 @@ struct Dialogs
     Dialogs()
     {
         TForm_Main::setFileDialogAnswerer([this](bool save, const QString &title, const QString &filter,
-                                                 const QString &) {
+                                                 const QString &folder) {
             asked << (save ? QStringLiteral("save") : QStringLiteral("open"));
+            folders << folder;
             titles << title;
             filters << filter;
             return answers.isEmpty() ? QString() : answers.takeFirst();
         });
     }
     ~Dialogs() { TForm_Main::setFileDialogAnswerer({}); }
-    QStringList answers, asked, titles, filters;
+    QStringList answers, asked, titles, filters, folders;
 };
 
 QByteArray fileBytes(qint32 device, qint32 version)
@@ -64,6 +65,7 @@ private slots:
     void platformFailures();
     void newSettings_data();
     void newSettings();
+    void openNamedFile();
 };
 
 void tst_pliki::saveAsThenOpen()
@@ -238,6 +240,40 @@ void tst_pliki::newSettings()
     QCOMPARE(w.D1_Edit_Krotki_Opis->text().isEmpty(), cleared);
     QCOMPARE(w.Nazwa_Pliku_Ustawien.isEmpty(), !current || cleared);
     QCOMPARE(w.windowTitle() == QStringLiteral("VEZO v2.3"), !current || cleared);
+}
+
+void tst_pliki::openNamedFile()
+{
+    // A file named on the command line, relative to the current folder, as a file
+    // manager or a shell passes it.
+    MainWindowFixture f;
+    Dialogs dialogs;
+    TForm_Main &w = *f.window;
+    QTemporaryDir dir;
+    Dane_Podstawowe d;
+    d[Dane_Podstawowe::Rozmiar] = 0x5A;
+    writeFile(dir.filePath(QStringLiteral("klatka A.qor")), Plik_Ustawien::Zbuduj(d, QStringLiteral("Klatka A")));
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    w.Otworz_Plik_Ustawien(QStringLiteral("klatka A.qor"));
+    QDir::setCurrent(before);
+
+    QCOMPARE(f.messages.texts(), QStringList{});
+    QCOMPARE(w.Nazwa_Pliku_Ustawien, QDir(dir.path()).absoluteFilePath(QStringLiteral("klatka A.qor")));
+    QCOMPARE(w.D1_Edit_Krotki_Opis->text(), QStringLiteral("Klatka A"));
+    QCOMPARE(w.Dane()[Dane_Podstawowe::Rozmiar], quint8(0x5A));
+    QCOMPARE(w.windowTitle(), QStringLiteral("VEZO v2.3  ::  klatka A.qor"));
+    // The next open dialog starts where that file is.
+    w.Action_Plik_Otworz_ustawienia->trigger();
+    QCOMPARE(dialogs.folders, QStringList{QDir(dir.path()).absolutePath()});
+
+    // A file that is not there: the platform's message naming it, nothing loaded.
+    w.Otworz_Plik_Ustawien(dir.filePath(QStringLiteral("brak.qor")));
+    QCOMPARE(f.messages.messages().size(), 1);
+    QCOMPARE(f.messages.messages().first().flags, 0x10);
+    QVERIFY(f.messages.texts().first().contains(QStringLiteral("brak.qor")));
+    QCOMPARE(w.D1_Edit_Krotki_Opis->text(), QStringLiteral("Klatka A"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("VEZO v2.3  ::  klatka A.qor"));
 }
 
 QTEST_MAIN(tst_pliki)

@@ -53,6 +53,7 @@ private slots:
     void cableRemovedMidRunThenPluggedAgain_data();
     void cableRemovedMidRunThenPluggedAgain();
     void noToTheQuestionSendsOnlyTheVersionQuery();
+    void lockDisablesEveryListedControl();
 };
 
 void tst_transfer_okno::scenarios_data()
@@ -121,7 +122,7 @@ void tst_transfer_okno::scenarios()
     w.Edit_Haslo_Instalatora->setText(password);
     w.Tryb_Admin = admin;
     w.Zakladka().Ustaw_Kod_Lokalu(40, QStringLiteral("0404"));
-    const bool rtsBefore = w.Przyciski_RTS_Stan().rtsUstawiony();
+    const bool rtsBefore = w.Stan_Linii_RTS() == Stan_RTS::Ustawiony;
 
     w.findChild<QAbstractButton *>(write ? "Button_Zapisz_Dane_Podstawowe" : "Button_Odczytaj_Dane_Podstawowe")
         ->click();
@@ -141,7 +142,7 @@ void tst_transfer_okno::scenarios()
         QCOMPARE(w.Zakladka().Kod_Lokalu(40) == expected, moved);
     }
     if (fault == NeedsRts)
-        QVERIFY(w.Przyciski_RTS_Stan().rtsUstawiony() != rtsBefore);
+        QVERIFY((w.Stan_Linii_RTS() == Stan_RTS::Ustawiony) != rtsBefore);
 
     // The common end, whatever happened.
     QVERIFY(!w.Blokada_Wlaczona);
@@ -254,6 +255,45 @@ void tst_transfer_okno::noToTheQuestionSendsOnlyTheVersionQuery()
     QCOMPARE(int(frames.size()), 1);
     QCOMPARE(frames.front(), QByteArray("\x1F\x01\x21", 3));
     QVERIFY(!f.window->Blokada_Wlaczona);
+}
+
+// Every control the lock holds, held by pointer: a renamed or dropped control fails here
+// instead of staying unlocked.
+void tst_transfer_okno::lockDisablesEveryListedControl()
+{
+    MainWindowFixture f;
+    TForm_Main &w = *f.window;
+    f.unit.setVersion(0x27);
+    f.endSplash();
+    QStringList names;
+    for (QWidget *c : w.Kontrolki_Blokady())
+        names << c->objectName();
+    names.sort();
+    const QStringList expected{
+        "Button_Odczytaj_Dane_Podstawowe", "Button_Zapisz_Dane_Podstawowe", "D1_BitBtn_Generuj_tabele_kodow",
+        "D1_BitBtn_Przygotuj_wizytowki", "D1_GroupBox_Krotki_opis", "D1_GroupBox_Modul_we_wy_1",
+        "D1_GroupBox_Modul_we_wy_2", "D1_GroupBox_Numery_dodatkowe_1", "D1_GroupBox_Numery_dodatkowe_2",
+        "D1_GroupBox_Numery_dodatkowe_3", "D1_GroupBox_Numery_dodatkowe_4", "D1_GroupBox_Parametry_centrali_1",
+        "D1_GroupBox_Wejscie_dodatkowe", "D1_StringGrid_Kody_Lokali", "D1_StringGrid_Parametry",
+        "D1_StringGrid_Ustawienia_Dzwonienia", "GroupBox_Operacje_Na_Plikach", "GroupBox_Zapisz_Odczyt_VORU",
+        "ToolBar"};
+    QCOMPARE(names, expected);
+    for (QWidget *c : w.Kontrolki_Blokady())
+        QVERIFY2(c->isEnabled(), qPrintable(c->objectName()));
+
+    int seen = 0;
+    f.messages.onMessage([&] {
+        ++seen;
+        QVERIFY(!w.Timer_USB->isActive());
+        for (QWidget *c : w.Kontrolki_Blokady())
+            QVERIFY2(!c->isEnabled(), qPrintable(c->objectName()));
+    });
+    f.messages.answerQuestions(7);
+    w.Action_VORU_zapisz_ustawienia->trigger();
+    QCOMPARE(seen, 1);
+    QVERIFY(w.Timer_USB->isActive());
+    for (QWidget *c : w.Kontrolki_Blokady())
+        QVERIFY2(c->isEnabled(), qPrintable(c->objectName()));
 }
 
 QTEST_MAIN(tst_transfer_okno)

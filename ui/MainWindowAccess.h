@@ -5,6 +5,18 @@
 class QWidget;
 class SettingsTab;
 
+// MessageBox flags: the buttons in the low half, the icon in the high half; and the
+// button a box answers with.
+inline constexpr int Przyciski_OK = 0x00;
+inline constexpr int Przyciski_Tak_Nie = 0x04;
+inline constexpr int Ikona_Stop = 0x10;
+inline constexpr int Ikona_Pytanie = 0x20;
+inline constexpr int Ikona_Uwaga = 0x30;
+inline constexpr int Ikona_Informacja = 0x40;
+inline constexpr int Odpowiedz_OK = 1;
+inline constexpr int Odpowiedz_Tak = 6;
+inline constexpr int Odpowiedz_Nie = 7;
+
 // What a dialog may use of the main window. Dialogs hold this, not TForm_Main, so
 // they depend on a handful of calls rather than on the whole window.
 class MainWindowAccess

@@ -2,6 +2,10 @@
 #include "model/Jezyk_INI.h"
 #include "lang/Teksty_WJ.h"
 #include "link/MonitorUSB.h"
+#include "link/Wymiana.h"
+#include "model/Plik_Ustawien.h"
+#include "model/Reguly_Ustawien.h"
+#include "present/LinkPresentation.h"
 #include "ui/Pole_Cyfr.h"
 #include "ui/StatusBarUSB.h"
 #include "ui/Unit_Panel_Edycji.h"
@@ -34,7 +38,6 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-TForm_Main *Form_Main = nullptr;
 
 namespace {
 TForm_Main::MessageAnswerer g_answerer;
@@ -69,26 +72,25 @@ int TForm_Main::MessageBox(const QString &messText, const QString &messCaption, 
     box.setWindowTitle(caption);
     box.setText(messText);
     switch (messFlags & 0xF0) {
-    case 0x10: box.setIcon(QMessageBox::Critical); break;
-    case 0x20: box.setIcon(QMessageBox::Question); break;
-    case 0x30: box.setIcon(QMessageBox::Warning); break;
-    case 0x40: box.setIcon(QMessageBox::Information); break;
+    case Ikona_Stop: box.setIcon(QMessageBox::Critical); break;
+    case Ikona_Pytanie: box.setIcon(QMessageBox::Question); break;
+    case Ikona_Uwaga: box.setIcon(QMessageBox::Warning); break;
+    case Ikona_Informacja: box.setIcon(QMessageBox::Information); break;
     default: break;
     }
-    if ((messFlags & 0x0F) == 0x04) {
+    if ((messFlags & 0x0F) == Przyciski_Tak_Nie) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
-        return box.exec() == QMessageBox::Yes ? 6 : 7;
+        return box.exec() == QMessageBox::Yes ? Odpowiedz_Tak : Odpowiedz_Nie;
     }
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
-    return 1;
+    return Odpowiedz_OK;
 }
 
 TForm_Main::TForm_Main(LinkBinder bindLink, QWidget *parent)
     : QMainWindow(parent), m_bindLink(std::move(bindLink))
 {
-    Form_Main = this;
     setObjectName(QStringLiteral("Form_Main"));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(212, 208, 200));
@@ -179,8 +181,6 @@ void TForm_Main::Dopasuj_Rozmiar()
 
 TForm_Main::~TForm_Main()
 {
-    if (Form_Main == this)
-        Form_Main = nullptr;
 }
 
 void TForm_Main::FormCreate()
@@ -191,7 +191,6 @@ void TForm_Main::FormCreate()
     Ustaw_WJ_na_komponentach();
 
     setWindowTitle(Tytul_Programu);
-    Format_Pliku_Ustawien = 4;
     Wybor_Urzadzenia(1, true);
     Nazwa_Pliku_Ustawien.clear();
     m_folderDialogow = Folder_Dialogow();
@@ -201,9 +200,9 @@ void TForm_Main::FormCreate()
     if (!m_kabel.api || !m_kabel.clock) {
         Timer_USB->stop();
         if (m_kabel.Blad_Powiazania.isEmpty())
-            MessageBox(WJ(751), QString(), 0);
+            MessageBox(WJ(751), QString(), Przyciski_OK);
         else
-            MessageBox(m_kabel.Blad_Powiazania, QString(), 0x10);
+            MessageBox(m_kabel.Blad_Powiazania, QString(), Ikona_Stop);
         return;
     }
     m_monitor = std::make_unique<MonitorUSB>(*m_kabel.api, *m_kabel.clock);
@@ -233,7 +232,7 @@ void TForm_Main::Zapisz_Nr_Jezyka()
     // An INI file that cannot be written is reported once; the slot stays in force.
     if (!blad.isEmpty() && !m_bladIniPokazany) {
         m_bladIniPokazany = true;
-        MessageBox(blad, QString(), 0x10);
+        MessageBox(blad, QString(), Ikona_Stop);
     }
 }
 
@@ -270,10 +269,11 @@ void TForm_Main::Timer_USBTimer()
     const Wynik_Tiku_USB w = m_monitor->tick();
     if (w.odpowiedzWersji >= 0)
         Wersja_Centrali(w.odpowiedzWersji);
-    StatusBar->Maluj_Lampe(QColor(w.lampka.r, w.lampka.g, w.lampka.b));
-    if (w.malujWersje)
-        StatusBar->Maluj_Tekst_Wersji(w.tekstWersji);
-    StatusBar->Maluj_Tekst_Polaczenia(w.tekstPolaczenia);
+    const Widok_Tiku_USB widok = Widok_Tiku(w);
+    StatusBar->Maluj_Lampe(QColor(widok.lampka.r, widok.lampka.g, widok.lampka.b));
+    if (widok.malujWersje)
+        StatusBar->Maluj_Tekst_Wersji(widok.tekstWersji);
+    StatusBar->Maluj_Tekst_Polaczenia(widok.tekstPolaczenia);
 
     // A port the user may not open is said once, until it changes or the cable opens.
     const QString powod = !w.polaczenie && m_kabel.Powod_Braku_Kabla ? m_kabel.Powod_Braku_Kabla() : QString();
@@ -282,7 +282,7 @@ void TForm_Main::Timer_USBTimer()
         if (!powod.isEmpty()) {
             const bool dzialal = Timer_USB->isActive();
             Timer_USB->stop(); // no tick while the box waits
-            MessageBox(powod, QString(), 0x30);
+            MessageBox(powod, QString(), Ikona_Uwaga);
             if (dzialal)
                 Timer_USB->start();
         }
@@ -291,7 +291,7 @@ void TForm_Main::Timer_USBTimer()
 
 void TForm_Main::Wersja_Centrali(int odpowiedz)
 {
-    const int item = odpowiedz == 0x27 ? 0 : odpowiedz == 0x28 ? 1 : -1;
+    const int item = odpowiedz == Wersja_39 ? 0 : odpowiedz == Wersja_40 ? 1 : -1;
     if (item < 0)
         return;
     // Selecting the item runs the radio group's click, as the user's choice would.
@@ -310,7 +310,7 @@ void TForm_Main::closeEvent(QCloseEvent *event)
 
 bool TForm_Main::FormCloseQuery()
 {
-    return MessageBox(WJ(752), QString(), 0x24) == 6;
+    return MessageBox(WJ(752), QString(), Ikona_Pytanie | Przyciski_Tak_Nie) == Odpowiedz_Tak;
 }
 
 void TForm_Main::FormClose()
@@ -324,14 +324,13 @@ void TForm_Main::Wybor_Urzadzenia(int numerUrzadzenia, bool Wyczysc_zawartosc)
     Numer_Urzadzenia = numerUrzadzenia;
     int pierwsza = 0;
     int ostatnia = 0;
-    if (Numer_Urzadzenia == 1) {
+    if (Numer_Urzadzenia == Plik_Ustawien::Numer_Urzadzenia) {
         ostatnia = Tryb_Admin ? 1 : 0;
         m_formTabelaKodow->Pokaz_Przycisk_Generuj(Tryb_Admin || Tryb_Kody);
         if (Wyczysc_zawartosc) {
             D1_Nanies_Opisy_StringGridow();
-            D1_Wyczysc_Zakladki(true, true, true, false);
+            D1_Wyczysc_Zakladki();
         }
-        D1_Wyczysc_Zakladki(false, false, false, true);
     }
     for (int t = 0; t < PageControl->count(); ++t)
         PageControl->setTabVisible(t, t >= pierwsza && t <= ostatnia);
@@ -363,10 +362,8 @@ void TForm_Main::D1_Nanies_Opisy_StringGridow()
     m_tab.D1_Nanies_Opisy_StringGridow();
 }
 
-void TForm_Main::D1_Wyczysc_Zakladki(bool Zak_1, bool, bool, bool)
+void TForm_Main::D1_Wyczysc_Zakladki()
 {
-    if (!Zak_1)
-        return;
     m_formTabelaKodow->D1_odswierz_tabele_kodow();
     D1_Edit_Krotki_Opis->clear();
     m_tab.Wyczysc_Ustawienia(RadioGroup_wersja_modulu->checkedId());
@@ -574,6 +571,7 @@ void TForm_Main::Zbuduj_Pasek_Narzedzi()
 {
     auto *tb = new QToolBar(this);
     tb->setObjectName(QStringLiteral("ToolBar"));
+    Blokowana(tb);
     tb->setMovable(false);
     tb->setFloatable(false);
     tb->setIconSize(QSize(16, 16));
@@ -604,6 +602,7 @@ QWidget *TForm_Main::Zbuduj_Rzad_Grup()
 
     auto *pliki = new QGroupBox(row);
     pliki->setObjectName(QStringLiteral("GroupBox_Operacje_Na_Plikach"));
+    Blokowana(pliki);
     Podpisz(pliki, 30);
     auto *pl = new QGridLayout(pliki);
     int i = 0;
@@ -641,22 +640,25 @@ QWidget *TForm_Main::Zbuduj_Rzad_Grup()
 
     auto *voru = new QGroupBox(row);
     voru->setObjectName(QStringLiteral("GroupBox_Zapisz_Odczyt_VORU"));
+    Blokowana(voru);
     Podpisz(voru, 40);
     auto *vl = new QGridLayout(voru);
     Label17 = new QLabel(voru);
     Label17->setObjectName(QStringLiteral("Label17"));
     Podpisz(Label17, 41);
-    Edit_Haslo_Instalatora = new QLineEdit(QStringLiteral("28460000"), voru);
+    Edit_Haslo_Instalatora = new QLineEdit(Haslo_Instalatora_Domyslne, voru);
     Edit_Haslo_Instalatora->setObjectName(QStringLiteral("Edit_Haslo_Instalatora"));
     Edit_Haslo_Instalatora->setMaxLength(8);
     Pole_Cyfr::Ustaw(Edit_Haslo_Instalatora);
     Edit_Haslo_Instalatora->setFixedWidth(80);
     auto *odczyt = new QPushButton(voru);
     odczyt->setObjectName(QStringLiteral("Button_Odczytaj_Dane_Podstawowe"));
+    Blokowana(odczyt);
     Podpisz(odczyt, 42);
     connect(odczyt, &QPushButton::clicked, Action_VORU_odczytaj_ustawienia, &QAction::trigger);
     auto *zapis = new QPushButton(voru);
     zapis->setObjectName(QStringLiteral("Button_Zapisz_Dane_Podstawowe"));
+    Blokowana(zapis);
     Podpisz(zapis, 43);
     connect(zapis, &QPushButton::clicked, Action_VORU_zapisz_ustawienia, &QAction::trigger);
     Gauge_VORU = new QProgressBar(voru);

@@ -70,12 +70,12 @@ public:
     // False when start-up ended with the driver message: the program must end.
     bool startedUp() const { return m_startedUp; }
 
-    // The one way a message is shown. Flags 0x10, 0x24, 0x30, 0x34; results 1, 6, 7.
+    // The one way a message is shown; flags and results as in MainWindowAccess.h.
     int MessageBox(const QString &messText, const QString &messCaption, int messFlags) override;
 
     void Wybor_Urzadzenia(int numerUrzadzenia, bool Wyczysc_zawartosc);
     void D1_Nanies_Opisy_StringGridow();
-    void D1_Wyczysc_Zakladki(bool Zak_1, bool Zak_2, bool Zak_3, bool Zak_Jezyki);
+    void D1_Wyczysc_Zakladki();
     void D1_Ustawienia_labeli_opisu_funkcji_modulow_we_wy() override;
     void Ustaw_WJ_na_komponentach();
     void Odczytaj_Nr_Jezyka_z_INI();
@@ -100,13 +100,11 @@ public:
     bool D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy() override;
     MonitorUSB *Monitor() const { return m_monitor.get(); }
     const Kabel &Kabel_USB() const { return m_kabel; }
-    // The version byte answered by the unit selects the module version (0x27, 0x28).
+    // The version byte answered by the unit selects the module version (Wersja_39, Wersja_40).
     void Wersja_Centrali(int odpowiedz);
     TForm_Tabela_Kodow *Form_Tabela_Kodow() const { return m_formTabelaKodow; }
     TForm_Panel_Edycji *Form_Panel_Edycji() const { return m_formPanelEdycji; }
 
-    int Numer_Urzadzenia = 1;
-    int Format_Pliku_Ustawien = 4;
     bool Blokada_Wlaczona = false;
     bool Tryb_Admin = false;
     bool Tryb_Kody = false;
@@ -145,14 +143,16 @@ public slots:
 public:
     // Reading and writing the unit.
     void D1_Blokada(bool Wlaczona, bool Klepsydra);
+    // The controls D1_Blokada disables, gathered as they are built.
+    const std::vector<QWidget *> &Kontrolki_Blokady() const { return m_kontrolkiBlokady; }
     void D1_VORU_Odczytaj_ustawienia();
     void D1_VORU_Zapisz_ustawienia();
     void Action_VORU_odczytaj_ustawieniaExecute();
     void Action_VORU_zapisz_ustawieniaExecute();
     void Ustaw_RTS();
     void Kasuj_RTS();
-    // The RTS buttons of the test page: their captions tell the line's state.
-    const Przyciski_RTS &Przyciski_RTS_Stan() const { return m_przyciskiRts; }
+    // The RTS line as the test page's buttons show it.
+    Stan_RTS Stan_Linii_RTS() const { return m_stanRts; }
 
     // Settings files.
     bool Zapis_danych_podstawowych_do_pliku();
@@ -161,6 +161,9 @@ public:
     void Action_Plik_Otworz_ustawieniaExecute();
     void Action_Plik_Zapisz_ustawieniaExecute();
     void Action_Plik_Zapisz_jako_ustawieniaExecute();
+    // A settings file named outside the open dialog (the command line, a file manager's
+    // double-click), opened as the open action opens the file chosen in the dialog.
+    void Otworz_Plik_Ustawien(const QString &plik);
     // The folder the file dialogs start in.
     static QString Folder_Dialogow();
 
@@ -184,7 +187,6 @@ public:
     // Change handlers of the option lists, run for the user's changes only.
     void Lista_Zmieniona(SettingsTab::Lista lista);
     void D1_ComboBox_Parametry_centrali_bit_1Change();
-    void D1_ComboBox_Parametry_centrali_bit_5Change();
     void D1_ComboBox_Wejscie_dodatkoweChange();
     void D1_ComboBox_Numery_dodatkowe_1_NumerChange();
     void D1_ComboBox_Wartosc_we_portu_P1Change();
@@ -230,6 +232,8 @@ private:
     void Pokaz_Wybor_Listy(SettingsTab::Lista lista);
     void Ustaw_Pozycje_Tak_Nie();
 
+    // The device the window configures; only the one of Plik_Ustawien::Numer_Urzadzenia.
+    int Numer_Urzadzenia = 1;
     SettingsTab m_tab;
     Dane_Podstawowe m_dane;
     LinkBinder m_bindLink;
@@ -240,7 +244,7 @@ private:
     bool m_rozmiarUstalony = false;
     bool m_klepsydra = false;
     QString m_powodPokazany;
-    Przyciski_RTS m_przyciskiRts;
+    Stan_RTS m_stanRts = Stan_RTS::Poczatkowy;
     QString m_folderDialogow;
     int m_zakladkaAktywna = 0;
     TForm_Splash *m_formSplash = nullptr;
@@ -257,6 +261,12 @@ private:
         bool spaced; // one blank, the text, one blank
     };
     std::vector<Podpis> m_podpisy;
+    std::vector<QWidget *> m_kontrolkiBlokady; // children of the window, as long as it lives
+    template <class W> W *Blokowana(W *w)
+    {
+        m_kontrolkiBlokady.push_back(w);
+        return w;
+    }
     void Podpisz(QObject *control, int index, bool spaced = false);
 
     QMenu *Menu_Plik = nullptr;
@@ -281,4 +291,3 @@ public:
     QAction *Sprwersj2 = nullptr;
 };
 
-extern TForm_Main *Form_Main;

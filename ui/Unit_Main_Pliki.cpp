@@ -67,17 +67,17 @@ void TForm_Main::Ustaw_Tytul(const QString &plik)
 
 bool TForm_Main::Zapis_danych_podstawowych_do_pliku()
 {
-    if (Numer_Urzadzenia != 1)
+    if (Numer_Urzadzenia != Plik_Ustawien::Numer_Urzadzenia)
         return false;
     // Gathered before the file is touched, so a failure leaves no file half-written.
     if (!D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy()) {
-        MessageBox(WJ(777), QString(), 0x30);
+        MessageBox(WJ(777), QString(), Ikona_Uwaga);
         return false;
     }
     const Plik_Ustawien::Wynik_Zapisu w =
         Plik_Ustawien::Zapisz(Nazwa_Pliku_Ustawien, m_dane, D1_Edit_Krotki_Opis->text());
     if (!w.ok) {
-        MessageBox(w.komunikat, QString(), 0x10);
+        MessageBox(w.komunikat, QString(), Ikona_Stop);
         return false;
     }
     return true;
@@ -85,7 +85,7 @@ bool TForm_Main::Zapis_danych_podstawowych_do_pliku()
 
 bool TForm_Main::Odczyt_danych_podstawowych_z_pliku()
 {
-    if (Numer_Urzadzenia != 1)
+    if (Numer_Urzadzenia != Plik_Ustawien::Numer_Urzadzenia)
         return false;
     const Plik_Ustawien::Wynik_Odczytu w = Plik_Ustawien::Odczytaj(Nazwa_Pliku_Ustawien);
     switch (w.stan) {
@@ -97,7 +97,7 @@ bool TForm_Main::Odczyt_danych_podstawowych_z_pliku()
                    QString(), 0x30);
         return false;
     case Plik_Ustawien::Wynik_Odczytu::Blad:
-        MessageBox(w.komunikat, QString(), 0x10);
+        MessageBox(w.komunikat, QString(), Ikona_Stop);
         return false;
     case Plik_Ustawien::Wynik_Odczytu::Wczytany:
         break;
@@ -115,6 +115,14 @@ void TForm_Main::Action_Plik_Otworz_ustawieniaExecute()
     if (plik.isEmpty())
         return;
     Nazwa_Pliku_Ustawien = plik;
+    Odczyt_danych_podstawowych_z_pliku();
+}
+
+void TForm_Main::Otworz_Plik_Ustawien(const QString &plik)
+{
+    const QFileInfo info(plik);
+    m_folderDialogow = info.absolutePath();
+    Nazwa_Pliku_Ustawien = info.absoluteFilePath();
     Odczyt_danych_podstawowych_z_pliku();
 }
 
@@ -136,19 +144,19 @@ void TForm_Main::Action_Plik_Zapisz_ustawieniaExecute()
         Action_Plik_Zapisz_jako_ustawieniaExecute();
         return;
     }
-    if (MessageBox(WJ(720) + QFileInfo(Nazwa_Pliku_Ustawien).fileName() + QLatin1Char('?'), QString(), 0x24) == 6)
+    if (MessageBox(WJ(720) + QFileInfo(Nazwa_Pliku_Ustawien).fileName() + QLatin1Char('?'), QString(), Ikona_Pytanie | Przyciski_Tak_Nie) == Odpowiedz_Tak)
         Zapis_danych_podstawowych_do_pliku();
 }
 
 void TForm_Main::Action_Plik_Nowe_ustawieniaExecute()
 {
-    if (Numer_Urzadzenia != 1)
+    if (Numer_Urzadzenia != Plik_Ustawien::Numer_Urzadzenia)
         return;
     if (!Nazwa_Pliku_Ustawien.isEmpty()) {
-        if (MessageBox(WJ(753), QString(), 0x24) != 6)
+        if (MessageBox(WJ(753), QString(), Ikona_Pytanie | Przyciski_Tak_Nie) != Odpowiedz_Tak)
             return;
         Nazwa_Pliku_Ustawien.clear();
         Ustaw_Tytul(QString());
     }
-    D1_Wyczysc_Zakladki(true, true, true, false);
+    D1_Wyczysc_Zakladki();
 }

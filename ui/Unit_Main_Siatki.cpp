@@ -234,7 +234,7 @@ void TForm_Main::Lista_Zmieniona(SettingsTab::Lista lista)
     switch (lista) {
     case L::Parametry_centrali_bit_3:
     case L::Parametry_centrali_bit_5:
-        D1_ComboBox_Parametry_centrali_bit_5Change();
+        // Options 3 and 5 reach the image at the next gathering.
         break;
     case L::Parametry_centrali_bit_1:
     case L::Parametry_centrali_bit_2:
@@ -270,11 +270,6 @@ void TForm_Main::D1_ComboBox_Parametry_centrali_bit_1Change()
     if (dozwolony != zaciskDo)
         m_tab.Ustaw_Parametr(2, QString::number(dozwolony));
     D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy();
-}
-
-void TForm_Main::D1_ComboBox_Parametry_centrali_bit_5Change()
-{
-    // Options 3 and 5 reach the image at the next gathering.
 }
 
 void TForm_Main::D1_ComboBox_Wejscie_dodatkoweChange()

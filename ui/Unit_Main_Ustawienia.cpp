@@ -104,7 +104,7 @@ QWidget *TForm_Main::Zbuduj_Zakladke_Ustawien()
     auto *gora = new QHBoxLayout;
     gora->setSpacing(8);
     gora->addWidget(Zbuduj_Kody(tab), 0, Qt::AlignTop);
-    D1_StringGrid_Parametry = Siatka(&m_tab.D1_StringGrid_Parametry, "D1_StringGrid_Parametry", 128, 58, tab);
+    D1_StringGrid_Parametry = Blokowana(Siatka(&m_tab.D1_StringGrid_Parametry, "D1_StringGrid_Parametry", 128, 58, tab));
     gora->addWidget(D1_StringGrid_Parametry, 0, Qt::AlignTop);
     gora->addWidget(Zbuduj_Opcje(tab), 1, Qt::AlignTop);
     v->addLayout(gora);
@@ -138,14 +138,16 @@ QWidget *TForm_Main::Zbuduj_Kody(QWidget *parent)
     naglowek->addSpacing(4);
     naglowek->addWidget(D1_Label_Numer_Lokalu_Kody);
     g->addLayout(naglowek, 0, 0);
-    D1_StringGrid_Kody_Lokali = Siatka(&m_tab.D1_StringGrid_Kody_Lokali, "D1_StringGrid_Kody_Lokali", 26, 36, w);
+    D1_StringGrid_Kody_Lokali = Blokowana(Siatka(&m_tab.D1_StringGrid_Kody_Lokali, "D1_StringGrid_Kody_Lokali", 26, 36, w));
     g->addWidget(D1_StringGrid_Kody_Lokali, 1, 0);
     auto *przyciski = new QHBoxLayout;
     auto *wizytowki = new QPushButton(w);
     wizytowki->setObjectName(QStringLiteral("D1_BitBtn_Przygotuj_wizytowki"));
+    Blokowana(wizytowki);
     Podpisz(wizytowki, 51);
     auto *generuj = new QPushButton(w);
     generuj->setObjectName(QStringLiteral("D1_BitBtn_Generuj_tabele_kodow"));
+    Blokowana(generuj);
     Podpisz(generuj, 52);
     m_formTabelaKodow->Ustaw_Przycisk_Generuj(generuj);
     przyciski->addWidget(wizytowki);
@@ -155,6 +157,7 @@ QWidget *TForm_Main::Zbuduj_Kody(QWidget *parent)
 
     auto *opis = new QGroupBox(w);
     opis->setObjectName(QStringLiteral("D1_GroupBox_Krotki_opis"));
+    Blokowana(opis);
     Podpisz(opis, 54);
     auto *ol = new QVBoxLayout(opis);
     D1_Edit_Krotki_Opis = new QLineEdit(opis);
@@ -173,6 +176,7 @@ QWidget *TForm_Main::Zbuduj_Opcje(QWidget *parent)
 
     auto *opcje = new QGroupBox(w);
     opcje->setObjectName(QStringLiteral("D1_GroupBox_Parametry_centrali_1"));
+    Blokowana(opcje);
     Podpisz(opcje, 170);
     auto *g = new QGridLayout(opcje);
     g->setVerticalSpacing(2);
@@ -227,8 +231,8 @@ QWidget *TForm_Main::Zbuduj_Dzwonki(QWidget *parent)
     g->addLayout(naglowek, 0, 0);
 
     constexpr int col0 = 26, col = 22;
-    D1_StringGrid_Ustawienia_Dzwonienia =
-        Siatka(&m_tab.D1_StringGrid_Ustawienia_Dzwonienia, "D1_StringGrid_Ustawienia_Dzwonienia", col0, col, w);
+    D1_StringGrid_Ustawienia_Dzwonienia = Blokowana(
+        Siatka(&m_tab.D1_StringGrid_Ustawienia_Dzwonienia, "D1_StringGrid_Ustawienia_Dzwonienia", col0, col, w));
     // Panel2 to Panel11 head the three columns of each units digit.
     auto *panele = new QWidget(w);
     panele->setFixedSize(D1_StringGrid_Ustawienia_Dzwonienia->width(), 16);
@@ -262,6 +266,7 @@ QWidget *TForm_Main::Zbuduj_Dolny_Rzad(QWidget *parent)
 
     auto *wejscie = new QGroupBox(w);
     wejscie->setObjectName(QStringLiteral("D1_GroupBox_Wejscie_dodatkowe"));
+    Blokowana(wejscie);
     Podpisz(wejscie, 165);
     auto *wl = new QVBoxLayout(wejscie);
     wl->setSpacing(2);
@@ -276,6 +281,7 @@ QWidget *TForm_Main::Zbuduj_Dolny_Rzad(QWidget *parent)
     for (int n = 1; n <= 4; ++n) {
         auto *grupa = new QGroupBox(w);
         grupa->setObjectName(QStringLiteral("D1_GroupBox_Numery_dodatkowe_%1").arg(n));
+        Blokowana(grupa);
         const int s = 145 + 3 * (n - 1);
         Podpisz(grupa, s, true);
         auto *gl = new QGridLayout(grupa);
@@ -296,9 +302,10 @@ QWidget *TForm_Main::Zbuduj_Dolny_Rzad(QWidget *parent)
     auto *porty = new QHBoxLayout;
     v->addLayout(porty);
     for (int port = 1; port <= 2; ++port) {
-        const int s = port == 2 ? 40 : 0;
+        const int s = SettingsTab::Tekst_Portu(port, 0);
         auto *grupa = new QGroupBox(w);
         grupa->setObjectName(QStringLiteral("D1_GroupBox_Modul_we_wy_%1").arg(port));
+        Blokowana(grupa);
         Podpisz(grupa, 60 + s);
         auto *gl = new QGridLayout(grupa);
         gl->setVerticalSpacing(2);

@@ -3,6 +3,8 @@
 #include "lang/Teksty_WJ.h"
 #include "link/MonitorUSB.h"
 #include "link/Odczyt_Zapis_Centrali.h"
+#include "present/LinkPresentation.h"
+#include "model/Plik_Ustawien.h"
 #include "ui/Unit_Main.h"
 
 #include <QAction>
@@ -14,22 +16,13 @@
 
 void TForm_Main::D1_Blokada(bool Wlaczona, bool Klepsydra)
 {
-    static const char *const kontrolki[] = {
-        "D1_StringGrid_Kody_Lokali", "D1_StringGrid_Parametry", "D1_GroupBox_Krotki_opis",
-        "D1_GroupBox_Modul_we_wy_1", "D1_GroupBox_Modul_we_wy_2", "D1_GroupBox_Numery_dodatkowe_1",
-        "D1_GroupBox_Numery_dodatkowe_2", "D1_GroupBox_Numery_dodatkowe_3", "D1_GroupBox_Numery_dodatkowe_4",
-        "D1_GroupBox_Wejscie_dodatkowe", "D1_GroupBox_Parametry_centrali_1", "D1_BitBtn_Przygotuj_wizytowki",
-        "D1_BitBtn_Generuj_tabele_kodow", "D1_StringGrid_Ustawienia_Dzwonienia", "GroupBox_Operacje_Na_Plikach",
-        "GroupBox_Zapisz_Odczyt_VORU", "Button_Odczytaj_Dane_Podstawowe", "Button_Zapisz_Dane_Podstawowe",
-        "ToolBar"};
     Blokada_Wlaczona = Wlaczona;
     if (Wlaczona)
         Timer_USB->stop();
     else
         Timer_USB->start();
-    for (const char *name : kontrolki)
-        if (QWidget *w = findChild<QWidget *>(QLatin1String(name)))
-            w->setEnabled(!Wlaczona);
+    for (QWidget *w : m_kontrolkiBlokady)
+        w->setEnabled(!Wlaczona);
     Menu_Plik->menuAction()->setEnabled(!Wlaczona);
 
     if (Klepsydra && !m_klepsydra) {
@@ -41,13 +34,26 @@ void TForm_Main::D1_Blokada(bool Wlaczona, bool Klepsydra)
     }
 }
 
+namespace {
+// The box for each kind of a run's message.
+int Flagi_Komunikatu(const Komunikat_VORU &k)
+{
+    switch (k.rodzaj) {
+    case Rodzaj_Komunikatu::Blad: return Ikona_Stop;
+    case Rodzaj_Komunikatu::Pytanie: return Ikona_Uwaga | Przyciski_Tak_Nie;
+    case Rodzaj_Komunikatu::Ostrzezenie: break;
+    }
+    return Ikona_Uwaga;
+}
+} // namespace
+
 Przebieg_VORU TForm_Main::Przebieg_Transferu()
 {
     Przebieg_VORU p;
     p.Polaczenie_USB = m_monitor && m_monitor->Polaczenie_USB();
     p.Haslo_Instalatora = Edit_Haslo_Instalatora->text();
     p.Tryb_Admin = Tryb_Admin;
-    p.Przyciski = m_przyciskiRts;
+    p.Rts = m_stanRts;
     p.Zmien_RTS = [this](bool ustaw) {
         if (ustaw)
             Ustaw_RTS();
@@ -60,10 +66,15 @@ Przebieg_VORU TForm_Main::Przebieg_Transferu()
         Gauge_VORU->setValue(pozycja);
         Gauge_VORU->repaint();
     };
-    p.Pokaz_Komunikat = [this](const Komunikat_VORU &k) { MessageBox(k.Tekst(), QString(), k.flagi); };
-    p.Pytanie = [this](const Komunikat_VORU &k) { return MessageBox(k.Tekst(), QString(), k.flagi) == 6; };
-    p.Zbierz = [this](Dane_Podstawowe &, int) { return D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(); };
-    p.Pokaz = [this](const Dane_Podstawowe &, int) { D1_Dane_Podstawowe_z_Tablicy_do_StringGridow(); };
+    p.Pokaz_Komunikat = [this](const Komunikat_VORU &k) { MessageBox(Tekst_Komunikatu(k), QString(), Flagi_Komunikatu(k)); };
+    p.Pytanie = [this](const Komunikat_VORU &k) {
+        return MessageBox(Tekst_Komunikatu(k), QString(), Flagi_Komunikatu(k)) == Odpowiedz_Tak;
+    };
+    p.Zbierz = [this](Dane_Podstawowe &dane, int) { return m_tab.D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(dane); };
+    p.Pokaz = [this](const Dane_Podstawowe &dane, int) {
+        m_tab.D1_Dane_Podstawowe_z_Tablicy_do_StringGridow(dane);
+        D1_Ustawienia_labeli_opisu_funkcji_modulow_we_wy();
+    };
     return p;
 }
 
@@ -85,7 +96,7 @@ void TForm_Main::D1_VORU_Zapisz_ustawienia()
         Odczyt_Zapis_Centrali run(*m_kabel.api, *m_kabel.clock);
         const Wynik_VORU w = run.Zapisz(m_dane, Przebieg_Transferu());
         if (w.stan == Stan_VORU::Blad_Zbierania)
-            MessageBox(WJ(777), QString(), 0x30);
+            MessageBox(WJ(777), QString(), Ikona_Uwaga);
     }
     QCoreApplication::processEvents();
     D1_Blokada(false, false);
@@ -93,32 +104,32 @@ void TForm_Main::D1_VORU_Zapisz_ustawienia()
 
 void TForm_Main::Action_VORU_odczytaj_ustawieniaExecute()
 {
-    if (Numer_Urzadzenia == 1)
+    if (Numer_Urzadzenia == Plik_Ustawien::Numer_Urzadzenia)
         D1_VORU_Odczytaj_ustawienia();
 }
 
 void TForm_Main::Action_VORU_zapisz_ustawieniaExecute()
 {
-    if (Numer_Urzadzenia == 1)
+    if (Numer_Urzadzenia == Plik_Ustawien::Numer_Urzadzenia)
         D1_VORU_Zapisz_ustawienia();
 }
 
 void TForm_Main::Pokaz_Wynik_RTS(const Wynik_RTS &w)
 {
-    if (w.zmienPrzyciski)
-        m_przyciskiRts = w.przyciski;
+    if (w.zmiana)
+        m_stanRts = w.stan;
     for (const QString &blad : w.bledy)
-        MessageBox(blad, QString(), 0x10);
+        MessageBox(blad, QString(), Ikona_Stop);
 }
 
 void TForm_Main::Ustaw_RTS()
 {
     if (m_kabel.api)
-        Pokaz_Wynik_RTS(::Ustaw_RTS(*m_kabel.api, m_monitor && m_monitor->Polaczenie_USB(), m_przyciskiRts));
+        Pokaz_Wynik_RTS(::Ustaw_RTS(*m_kabel.api, m_monitor && m_monitor->Polaczenie_USB(), m_stanRts));
 }
 
 void TForm_Main::Kasuj_RTS()
 {
     if (m_kabel.api)
-        Pokaz_Wynik_RTS(::Kasuj_RTS(*m_kabel.api, m_monitor && m_monitor->Polaczenie_USB(), m_przyciskiRts));
+        Pokaz_Wynik_RTS(::Kasuj_RTS(*m_kabel.api, m_monitor && m_monitor->Polaczenie_USB(), m_stanRts));
 }

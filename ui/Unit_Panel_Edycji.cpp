@@ -633,7 +633,7 @@ void TForm_Panel_Edycji::D1_ComboBox_Parametry_Czas_zamkaChange()
 {
     const int czas = Czas_Zamka_z_Cyfry(D1_ComboBox_Parametry_Czas_zamka->currentIndex());
     if (!Zamek_i_Opoznienie_Mieszcza_Sie(czas, 10 * D1_ComboBox_Parametry_Opoznienie->currentIndex())) {
-        m_main->MessageBox(WJ(662), QString(), 0x30);
+        m_main->MessageBox(WJ(662), QString(), Ikona_Uwaga);
         D1_ComboBox_Parametry_Opoznienie->setCurrentIndex(Najdluzsze_Opoznienie_Przy(czas) / 10);
     }
 }
@@ -642,7 +642,7 @@ void TForm_Panel_Edycji::D1_ComboBox_Parametry_OpoznienieChange()
 {
     const int opoznienie = 10 * D1_ComboBox_Parametry_Opoznienie->currentIndex();
     if (!Zamek_i_Opoznienie_Mieszcza_Sie(Czas_Zamka_z_Cyfry(D1_ComboBox_Parametry_Czas_zamka->currentIndex()), opoznienie)) {
-        m_main->MessageBox(WJ(663), QString(), 0x30);
+        m_main->MessageBox(WJ(663), QString(), Ikona_Uwaga);
         D1_ComboBox_Parametry_Czas_zamka->setCurrentIndex(Cyfra_Czasu_Zamka(Najdluzszy_Czas_Zamka_Przy(opoznienie)));
     }
 }
@@ -656,11 +656,11 @@ void TForm_Panel_Edycji::D1_CheckBox_Kod_AdministratoraClick()
 void TForm_Panel_Edycji::D1_Button_Zatwierdz_zmiane_ParametrowClick()
 {
     if (Label8->text() == WJ(632) + WJ(647)) {
-        m_main->MessageBox(WJ(660), QString(), 0x30);
+        m_main->MessageBox(WJ(660), QString(), Ikona_Uwaga);
         return;
     }
     if (!Kod_Administratora_Dozwolony(D1_Edit_Parametry_Kod_Administratora->text())) {
-        m_main->MessageBox(WJ(661), QString(), 0x30);
+        m_main->MessageBox(WJ(661), QString(), Ikona_Uwaga);
         return;
     }
     SettingsTab &tab = m_main->Zakladka();
@@ -794,10 +794,10 @@ void TForm_Panel_Edycji::D1_Button_Zatwierdz_zmiane_ustawien_dzwonkowClick()
     }
     const bool zaznaczone[] = {CheckBox_LDzw->isChecked(), CheckBox_GlCi->isChecked(), CheckBox_Podzw->isChecked()};
     if (!zaznaczone[0] && !zaznaczone[1] && !zaznaczone[2]) {
-        m_main->MessageBox(WJ(594), QString(), 0x30);
+        m_main->MessageBox(WJ(594), QString(), Ikona_Uwaga);
         return;
     }
-    if (m_main->MessageBox(WJ(595), QString(), 0x24) == 6) {
+    if (m_main->MessageBox(WJ(595), QString(), Ikona_Pytanie | Przyciski_Tak_Nie) == Odpowiedz_Tak) {
         for (int i = 1; i <= 64; ++i)
             for (int a = 0; a < 3; ++a)
                 if (zaznaczone[a])
