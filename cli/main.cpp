@@ -11,13 +11,17 @@
 #include "model/Reguly_Ustawien.h"
 #include "model/SettingsTab.h"
 #include "model/Tekst_Ustawien.h"
+#include "model/Wizytowki.h"
+#include "print/Arkusze.h"
 #include "present/LinkPresentation.h"
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QRegularExpression>
 #include <algorithm>
+#include <memory>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -282,11 +286,58 @@ int pokaz(const QString &sciezka)
     return Sukces;
 }
 
+struct Karty
+{
+    QString plik;
+    QString pdf;
+    int pierwszy = 0; // 0: the first served address, as the dialog starts
+    QString adres;
+    bool kody = false;
+};
+
+// The name cards or the code list of a settings file, as the dialog composes them.
+int karty(const Karty &k)
+{
+    Plik_Ustawien::Wynik_Odczytu plik;
+    SettingsTab tab;
+    if (const int s = otworzPlik(k.plik, plik, tab); s != Sukces)
+        return s;
+    const Dane_Wizytowek d = Dane_Wizytowek_z_Zakladki(tab);
+    Arkusz a;
+    if (k.kody) {
+        a.tryb = Arkusz_Tabela_Kodow;
+        a.tabela = Przygotuj_Tabele_Kodow(d, k.adres);
+    } else {
+        const int pierwszy = k.pierwszy > 0 ? k.pierwszy : Pozycja_Pierwszego_Adresu(d.F) + 1;
+        a.wizytowki = Przygotuj_Wizytowki(d, pierwszy, d.S, k.adres);
+    }
+    const QString b = Zapisz_PDF(k.pdf, a);
+    return b.isEmpty() ? Sukces : blad(Blad_Pliku, b);
+}
+
+// The cards command draws with fonts and needs the GUI side of Qt, without a screen.
+bool poleceniaKart(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i][0] != '-')
+            return std::string(argv[i]) == "cards";
+    }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    std::unique_ptr<QCoreApplication> aplikacja;
+    if (poleceniaKart(argc, argv)) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        aplikacja = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        aplikacja = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    QCoreApplication &app = *aplikacja;
     QCoreApplication::setApplicationName(QStringLiteral("vezo-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VEZO_VERSION_TEXT));
     Odczytaj_Nr_Jezyka_z_INI();
@@ -297,7 +348,11 @@ int main(int argc, char *argv[])
         Tytul_Programu + QStringLiteral(" on the command line.\n"
                        "  read FILE.qor    read the unit's settings and save them in FILE.qor\n"
                        "  write FILE.qor   write the settings of FILE.qor to the unit\n"
-                       "  show FILE.qor    list every setting of FILE.qor\n\n")
+                       "  show FILE.qor    list every setting of FILE.qor\n"
+                       "  cards FILE.qor --pdf OUT.pdf [--first N] [--address TEXT] [--codes]\n"
+                       "                   the name cards of FILE.qor (ten handset addresses from N,\n"
+                       "                   by default its first served one), or with --codes its code\n"
+                       "                   list, as a PDF file\n\n")
         + QLatin1String(Opis_Statusow));
     parser.addHelpOption();
     parser.addVersionOption();
@@ -306,7 +361,13 @@ int main(int argc, char *argv[])
                       QStringLiteral("Installer password: \"2846\" and the unit's four digits (default %1).").arg(Haslo_Domyslne),
                       QStringLiteral("DIGITS"), Haslo_Domyslne});
     parser.addOption({QStringLiteral("yes"), QStringLiteral("write: overwrite the unit's settings without asking.")});
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("read, write or show"));
+    parser.addOption({QStringLiteral("pdf"), QStringLiteral("cards: the PDF file to write."), QStringLiteral("OUT.pdf")});
+    parser.addOption({QStringLiteral("first"),
+                      QStringLiteral("cards: the first handset address of the sheet, 1 to %1.").arg(Najwyzszy_Pierwszy_Adres),
+                      QStringLiteral("N")});
+    parser.addOption({QStringLiteral("address"), QStringLiteral("cards: the address printed on the sheet."), QStringLiteral("TEXT")});
+    parser.addOption({QStringLiteral("codes"), QStringLiteral("cards: the code list instead of the name cards.")});
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("read, write, show or cards"));
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("the settings file (.qor)"));
 
     if (!parser.parse(app.arguments()))
@@ -317,11 +378,11 @@ int main(int argc, char *argv[])
         parser.showVersion();
 
     const QStringList args = parser.positionalArguments();
-    const QStringList polecenia{QStringLiteral("read"), QStringLiteral("write"), QStringLiteral("show")};
+    const QStringList polecenia{QStringLiteral("read"), QStringLiteral("write"), QStringLiteral("show"), QStringLiteral("cards")};
     if (args.isEmpty())
-        return blad(Blad_Uzycia, QStringLiteral("no command given: read, write or show (see --help)"));
+        return blad(Blad_Uzycia, QStringLiteral("no command given: read, write, show or cards (see --help)"));
     if (!polecenia.contains(args[0]))
-        return blad(Blad_Uzycia, QStringLiteral("%1 is not a command: read, write or show").arg(args[0]));
+        return blad(Blad_Uzycia, QStringLiteral("%1 is not a command: read, write, show or cards").arg(args[0]));
     if (args.size() != 2)
         return blad(Blad_Uzycia, QStringLiteral("%1 takes one settings file").arg(args[0]));
 
@@ -330,6 +391,24 @@ int main(int argc, char *argv[])
     p.plik = args[1];
     if (p.nazwa == QLatin1String("show"))
         return pokaz(p.plik);
+    if (p.nazwa == QLatin1String("cards")) {
+        Karty k;
+        k.plik = p.plik;
+        k.pdf = parser.value(QStringLiteral("pdf"));
+        if (k.pdf.isEmpty())
+            return blad(Blad_Uzycia, QStringLiteral("cards needs --pdf OUT.pdf"));
+        if (parser.isSet(QStringLiteral("first"))) {
+            bool ok = false;
+            k.pierwszy = parser.value(QStringLiteral("first")).toInt(&ok);
+            if (!ok || k.pierwszy < 1 || k.pierwszy > Najwyzszy_Pierwszy_Adres)
+                return blad(Blad_Uzycia, QStringLiteral("--first: %1 is not a handset address from 1 to %2")
+                                             .arg(parser.value(QStringLiteral("first")))
+                                             .arg(Najwyzszy_Pierwszy_Adres));
+        }
+        k.adres = parser.value(QStringLiteral("address"));
+        k.kody = parser.isSet(QStringLiteral("codes"));
+        return karty(k);
+    }
 
     QString error;
     if (!readLinkOptions(parser, &p.opcje, &error))

@@ -448,9 +448,22 @@ const Wpis_WJ Wpisy_WJ[] = {
     {777, u"Ustawień nie można zebrać: pole tabeli nie zawiera oczekiwanej liczby. Nic nie zostało zapisane.",
           u"The settings could not be gathered: a table cell does not hold the number expected. Nothing was written.",
           u"Nastavenia nebolo možné zozbierať: bunka tabuľky neobsahuje očakávané číslo. Nič nebolo zapísané."},
+    // The name-card dialog's additions: the PDF file, the note beside the code table, a
+    // printer that fails, and the names of the zoom buttons.
+    {778, u"Zapisz jako PDF", u"Save as PDF", u"Uložiť ako PDF"},
+    {779, u"Dokument PDF (*.pdf)", u"PDF document (*.pdf)", u"Dokument PDF (*.pdf)"},
+    {780, u"Kody dostępu - przechowywać w bezpiecznym miejscu",
+          u"Access codes - keep in a safe place",
+          u"Prístupové kódy - uchovávajte na bezpečnom mieste"},
+    {781, u"Drukowanie nie powiodło się. Sprawdź drukarkę i spróbuj ponownie.",
+          u"Printing failed. Check the printer and try again.",
+          u"Tlač zlyhala. Skontrolujte tlačiareň a skúste to znova."},
+    {782, u"Dopasuj do szerokości", u"Fit to width", u"Prispôsobiť šírke"},
+    {783, u"Powiększ", u"Zoom in", u"Zväčšiť"},
+    {784, u"Pomniejsz", u"Zoom out", u"Zmenšiť"},
     // A trace file asked for on the command line that cannot be created.
     // %1 is the file and the system's reason.
-    {778, u"Nie można utworzyć pliku śladu %1. Program kończy pracę.",
+    {790, u"Nie można utworzyć pliku śladu %1. Program kończy pracę.",
           u"The trace file cannot be created: %1. The program ends.",
           u"Súbor záznamu nie je možné vytvoriť: %1. Program končí."},
 };

@@ -33,7 +33,6 @@ Odczyt_Zapis_Centrali::Odczyt_Zapis_Centrali(FtdiApi &api, LinkClock &clock) : m
 void Odczyt_Zapis_Centrali::komunikat(const Przebieg_VORU &p, Wynik_VORU &w, Stan_VORU stan, Komunikat_VORU k) const
 {
     w.stan = stan;
-    w.komunikaty << k;
     if (p.Pokaz_Komunikat)
         p.Pokaz_Komunikat(k);
 }
@@ -152,7 +151,6 @@ Wynik_VORU Odczyt_Zapis_Centrali::Zapisz(Dane_Podstawowe &dane, const Przebieg_V
         return w;
     }
     const Komunikat_VORU pytanie = Komunikat({{725, 1}, {726, 0}}, Rodzaj_Komunikatu::Pytanie);
-    w.komunikaty << pytanie;
     if (!p.Pytanie || !p.Pytanie(pytanie)) {
         w.stan = Stan_VORU::Odmowa;
     } else if (!bramkaHasla(p, s)) {

@@ -54,8 +54,6 @@ struct Wynik_VORU
     int blokiPrzeslane = 0;      // blocks 0 to blokiPrzeslane - 1 went through
     int blokBledu = -1;          // the block that failed for good
     bool zakonczenieWyslane = false; // write: the closing command 22 01 24 went out
-    // Every box the run asked for, in order (the question included).
-    QList<Komunikat_VORU> komunikaty;
     // When the run changed the RTS line itself (no Zmien_RTS callback): what that did.
     std::optional<Wynik_RTS> rts;
 };

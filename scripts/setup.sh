@@ -6,6 +6,7 @@ PACKAGES=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-serialport-dev qt6-webengine-dev
   libgl-dev fonts-dejavu-core
+  fonts-crosextra-carlito fonts-liberation poppler-utils
   help2man
 )
 if [ "${1:-}" = "--packaging" ]; then

@@ -2,7 +2,10 @@
 #include "model/Dane_Podstawowe.h"
 #include "model/Plik_Ustawien.h"
 #include "model/SettingsTab.h"
+#include "support/PdfWords.h"
+#include <QStandardPaths>
 #include <QtTest>
+#include <algorithm>
 
 // vezo-cli as a script runs it: its status, its one line on stderr and the files it
 // leaves. One read and one write go through vezo-sim in real time; the rest uses the
@@ -18,6 +21,7 @@ private slots:
     void showLaysCodesOutByTens();
     void rtsRetryErrorsAreSaid();
     void rtsRetryOnPseudoTerminal();
+    void cardsWritesTheSheetsAsPdf();
 
 private:
     struct Wynik
@@ -186,7 +190,7 @@ void tst_cli::refusals_data()
     QTest::newRow("wrong password")      << QStringList{"read", wynik, sim, "--sim-password=1234"} << 4 << l(WJ(737));
     QTest::newRow("no terminal, no --yes") << QStringList{"write", dobry.fileName(), sim} << 5 << l("standard input is not a terminal*");
     QTest::newRow("password not digits") << QStringList{"read", wynik, sim, "--password", "2846abcd"} << 2 << l("--password*");
-    QTest::newRow("unknown command")     << QStringList{"fetch", wynik} << 2 << l("fetch is not a command: read, write or show");
+    QTest::newRow("unknown command")     << QStringList{"fetch", wynik} << 2 << l("fetch is not a command: read, write, show or cards");
     // clang-format on
 }
 
@@ -259,6 +263,59 @@ void tst_cli::rtsRetryOnPseudoTerminal()
     QVERIFY2(w.status == 0, w.err.constData());
     QVERIFY2(w.err.isEmpty(), w.err.constData());
     QVERIFY(QFile::exists(qor));
+}
+
+void tst_cli::cardsWritesTheSheetsAsPdf()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    Dane_Podstawowe d;
+    for (int i = 1; i <= 64; ++i)
+        d.Ustaw_Kod_Lokalu(i, 100 * i + i % 100);
+    d.Ustaw_Numer_Tabeli_Kodow(7);
+    d[Dane_Podstawowe::Bajt_Zacisk_Od] = 1;
+    d[Dane_Podstawowe::Bajt_Zacisk_Do] = 32;
+    QFile f(plik(QStringLiteral("karty.qor")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(Plik_Ustawien::Zbuduj(d, QString()));
+    f.close();
+
+    const QString karty = plik(QStringLiteral("karty.pdf"));
+    Wynik w = cli({QStringLiteral("cards"), f.fileName(), QStringLiteral("--pdf"), karty, QStringLiteral("--first"),
+                   QStringLiteral("30"), QStringLiteral("--address"), QStringLiteral("Elm 2")});
+    QCOMPARE(w.status, 0);
+    const auto slowa = pdfWords(karty);
+    const auto jest = [&](const QString &t, QPointF mm) {
+        for (const PdfWord &s : slowa) {
+            if (s.text == t && qAbs(s.mm.left() - mm.x()) < 0.5 && qAbs(s.mm.top() - mm.y()) < 1.5)
+                return true;
+        }
+        return false;
+    };
+    // Card 3 (address 32, second row, first column) is served; card 4 (33) carries
+    // the notice from its top-left corner, 2.9 and 1.3 mm in.
+    QVERIFY(jest(QStringLiteral("VORU"), QPointF(10 + 76.5, 65 + 2.1)));
+    QVERIFY(jest(QStringLiteral("Address:"), QPointF(10 + 3.2, 65 + 48.2)));
+    QVERIFY(jest(QStringLiteral("Uniphone"), QPointF(105 + 2.9, 65 + 1.3)));
+    // Nothing of the card under the notice is in the file.
+    QVERIFY(!jest(QStringLiteral("VORU"), QPointF(105 + 76.5, 65 + 2.1)));
+    QVERIFY(!jest(QStringLiteral("DOOR"), QPointF(105 + 3.2, 65 + 1.3)));
+
+    const QString kody = plik(QStringLiteral("kody.pdf"));
+    w = cli({QStringLiteral("cards"), f.fileName(), QStringLiteral("--pdf"), kody, QStringLiteral("--codes")});
+    QCOMPARE(w.status, 0);
+    const auto tabela = pdfWords(kody);
+    QVERIFY(std::any_of(tabela.begin(), tabela.end(), [](const PdfWord &s) { return s.text == QLatin1String("7"); }));
+    QVERIFY(std::any_of(tabela.begin(), tabela.end(), [](const PdfWord &s) { return s.text == QLatin1String("6464"); }));
+
+    // No --pdf, an address outside 1 to 246, an unwritable place.
+    QCOMPARE(cli({QStringLiteral("cards"), f.fileName()}).status, 2);
+    QCOMPARE(cli({QStringLiteral("cards"), f.fileName(), QStringLiteral("--pdf"), kody, QStringLiteral("--first"), QStringLiteral("247")}).status, 2);
+    const QString zle = plik(QStringLiteral("brak/karty.pdf"));
+    w = cli({QStringLiteral("cards"), f.fileName(), QStringLiteral("--pdf"), zle});
+    QCOMPARE(w.status, 3);
+    QVERIFY(w.err.contains("vezo-cli: " + QDir::toNativeSeparators(zle).toLocal8Bit() + ": "));
+    QVERIFY(!QFile::exists(zle));
 }
 
 QTEST_GUILESS_MAIN(tst_cli)

@@ -36,6 +36,10 @@ private slots:
     void przejscie_przez_koniec_zrodla_data();
     void przejscie_przez_koniec_zrodla();
     void para_powyzej_99_daje_0000();
+    void zlote_kody_data();
+    void zlote_kody();
+    void bit_pozycji_startowej_data();
+    void bit_pozycji_startowej();
 };
 
 void tst_kody_tabeli::ten_sam_numer_te_same_kody()
@@ -103,6 +107,43 @@ void tst_kody_tabeli::przejscie_przez_koniec_zrodla()
         QCOMPARE(kody[przed + 1], kod(2, 3));
         QCOMPARE(kody[przed + 2], kod(4, 5));
     }
+}
+
+void tst_kody_tabeli::zlote_kody_data()
+{
+    QTest::addColumn<int>("numer");
+    QTest::addColumn<QStringList>("poczatek");
+    QTest::newRow("table 0") << 0 << QStringList{"4455", "7825", "7710", "3150"};
+    QTest::newRow("table 7") << 7 << QStringList{"4610", "6976"};
+    QTest::newRow("table 1234") << 1234 << QStringList{"0000", "3459", "6038"};
+    QTest::newRow("table 9999") << 9999 << QStringList{"2219", "6882"};
+}
+
+// The first codes of a few tables, as the rule gives them.
+void tst_kody_tabeli::zlote_kody()
+{
+    QFETCH(int, numer);
+    QFETCH(QStringList, poczatek);
+    QCOMPARE(Generuj_Kody_Tabeli(numer).mid(0, poczatek.size()), poczatek);
+}
+
+void tst_kody_tabeli::bit_pozycji_startowej_data()
+{
+    // T = 29 * (n mod 100) + 117 * (n div 100); the start is T's low byte, plus 256 when
+    // bit 9 of T (0x200) is set; bit 8 (0x100) plays no part.
+    QTest::addColumn<int>("numer");
+    QTest::addColumn<int>("pozycja");
+    QTest::newRow("1234: T 0x956, bit 8 set, bit 9 clear") << 1234 << 0x56;
+    QTest::newRow("500: T 0x249, bit 9 set, bit 8 clear") << 500 << 0x49 + 256;
+    QTest::newRow("7: T 0xCB") << 7 << 0xCB;
+    QTest::newRow("0: T 0 starts at 2") << 0 << 2;
+}
+
+void tst_kody_tabeli::bit_pozycji_startowej()
+{
+    QFETCH(int, numer);
+    QFETCH(int, pozycja);
+    QCOMPARE(Pozycja_Startowa_Tabeli(numer), pozycja);
 }
 
 void tst_kody_tabeli::para_powyzej_99_daje_0000()

@@ -98,6 +98,8 @@ void tst_konwersje::gatherCases()
         t.Ustaw_Dzwonek(1, 1, QStringLiteral("  2"));
     } else if (what == "shift300") {
         t.Ustaw_Parametr(3, QStringLiteral("300"));
+    } else {
+        QFAIL(qPrintable("unknown set-up " + what));
     }
     QCOMPARE(int(gathered(t)[byte]), expected);
 }
@@ -204,8 +206,10 @@ void tst_konwersje::cellThatIsNotANumberFailsAndKeepsTheImage()
         t.Ustaw_Dzwonek(12, 1, QStringLiteral("  x"));
     else if (cell == "param")
         t.Ustaw_Parametr(9, QStringLiteral("dwa"));
-    else
+    else if (cell == "label")
         t.Ustaw_Numer_Tabeli_kodow_lokali(QStringLiteral("00a0"));
+    else
+        QFAIL(qPrintable("unknown cell " + cell));
     Dane_Podstawowe d;
     d[1] = 42;
     d[100] = 42;

@@ -83,10 +83,11 @@ struct Stanowisko
     }
 };
 
+// A command frame by its rule: command, argument, (command + argument + 1) mod 256.
 QByteArray ramka(int cmd, int arg)
 {
-    const auto r = Ramka_Rozkazu(quint8(cmd), quint8(arg));
-    return QByteArray(reinterpret_cast<const char *>(r.data()), 3);
+    const char r[3] = {char(cmd), char(arg), char((cmd + arg + 1) & 0xFF)};
+    return QByteArray(r, 3);
 }
 QByteArray bloki(int cmd, int od, int doN)
 {
@@ -241,10 +242,10 @@ void TestOdczytZapis::przebiegi()
         postepWtedy = postep.value(postep.size() - 1);
     };
     int pytania = 0;
+    QList<Komunikat_VORU> zadanePytania;
     p.Pytanie = [&](const Komunikat_VORU &k) {
         ++pytania;
-        if (k != K({{725, 1}, {726, 0}}, MB_Pytanie_Uwaga))
-            qWarning("unexpected question");
+        zadanePytania << k;
         return odpowiedz != QLatin1String("nie");
     };
     p.Zbierz = [&](Dane_Podstawowe &d, int) {
@@ -283,6 +284,9 @@ void TestOdczytZapis::przebiegi()
                                     || stan == Stan_VORU::Zle_Haslo || stan == Stan_VORU::Odmowa
                                     || stan == Stan_VORU::Blad_Zbierania);
     QCOMPARE(pytania, zapytano ? 1 : 0);
+    // The only question a run asks is the overwrite question.
+    for (const Komunikat_VORU &k : zadanePytania)
+        QCOMPARE(k, K({{725, 1}, {726, 0}}, MB_Pytanie_Uwaga));
     // Every handle the run opened is closed once; none that was not open.
     if (obcy)
         s.sim.FT_Close(obcy);

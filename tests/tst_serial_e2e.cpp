@@ -10,13 +10,15 @@
 #endif
 
 // Through the kernel's serial driver against vezo-sim on a pseudo-terminal, in real
-// time at the line's speed: one pass of each kind of traffic.
+// time at the line's speed: one pass of each kind of traffic. Every test function gets a
+// simulator of its own, started with the same image.
 class tst_serial_e2e : public QObject
 {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void cleanupTestCase();
+    void init();
+    void cleanup();
     void wholeImageReadAndWrite();
     void readKeepsBytesBeyondTheCount();
     void rtsOnPseudoTerminalIsNoError();
@@ -26,11 +28,11 @@ private slots:
 private:
     QByteArray pattern(int seed) const;
     void startSim(const QByteArray &image);
+    void stopSim();
     QTemporaryDir m_dir;
     QProcess m_sim;
     QString m_port;
     QByteArray m_seed;
-    QByteArray m_written;
 };
 
 QByteArray tst_serial_e2e::pattern(int seed) const
@@ -72,10 +74,19 @@ void tst_serial_e2e::initTestCase()
     QSKIP("vezo-sim needs pseudo-terminals");
 #endif
     QVERIFY(m_dir.isValid());
+}
+
+void tst_serial_e2e::init()
+{
     startSim(pattern(11));
 }
 
-void tst_serial_e2e::cleanupTestCase()
+void tst_serial_e2e::cleanup()
+{
+    stopSim();
+}
+
+void tst_serial_e2e::stopSim()
 {
     if (m_sim.state() != QProcess::NotRunning) {
         m_sim.terminate();
@@ -106,8 +117,8 @@ void tst_serial_e2e::wholeImageReadAndWrite()
         // 9600 baud; a read run cannot be faster than that.
         QVERIFY(run.nsecsElapsed() >= qint64(32) * 12 * 1000000000 / 960);
 
-        m_written = pattern(200);
-        std::copy(m_written.begin(), m_written.end(), dane.data());
+        const QByteArray written = pattern(200);
+        std::copy(written.begin(), written.end(), dane.data());
         for (int n = 0; n < Dane_Podstawowe::Liczba_Blokow; ++n)
             QVERIFY2(w.D1_Zapisz_Osiem_Bajtow(n, dane) == 1, qPrintable(QString::number(n)));
         w.D1_Zakoncz_Zapis();
@@ -122,10 +133,7 @@ void tst_serial_e2e::wholeImageReadAndWrite()
     QCOMPARE(m_sim.exitCode(), 0);
     QFile dump(m_dir.filePath(QStringLiteral("dump.bin")));
     QVERIFY(dump.open(QIODevice::ReadOnly));
-    QCOMPARE(dump.readAll(), m_written);
-
-    // The other cases want a unit again: the one the run left behind.
-    startSim(m_written);
+    QCOMPARE(dump.readAll(), pattern(200));
 }
 
 void tst_serial_e2e::readKeepsBytesBeyondTheCount()
@@ -133,9 +141,9 @@ void tst_serial_e2e::readKeepsBytesBeyondTheCount()
     SerialFtdi serial(m_port);
     FT_HANDLE h = nullptr;
     QCOMPARE(Otworz_Kabel_USB(serial, h), FT_OK);
-    const auto frame = Ramka_Rozkazu(0x55, 3);
+    const quint8 frame[3] = {0x55, 0x03, 0x59}; // read block 3
     DWORD n = 0;
-    QCOMPARE(serial.FT_Write(h, frame.data(), 3, &n), FT_OK);
+    QCOMPARE(serial.FT_Write(h, frame, 3, &n), FT_OK);
     QCOMPARE(n, DWORD(3));
 
     // The answer split over three reads and a close: nothing of it is lost.
@@ -178,7 +186,8 @@ void tst_serial_e2e::openFailures_data()
                                   << int(FT_DEVICE_NOT_FOUND) << int(SerialOpenError::NotFound);
     QTest::newRow("no permission") << m_dir.filePath(QStringLiteral("ttyLocked")) << false
                                    << int(FT_DEVICE_NOT_OPENED) << int(SerialOpenError::NoPermission);
-    QTest::newRow("held by another program") << m_port << true << int(FT_DEVICE_NOT_OPENED)
+    // An empty port: the simulator's, held open by another program.
+    QTest::newRow("held by another program") << QString() << true << int(FT_DEVICE_NOT_OPENED)
                                              << int(SerialOpenError::Busy);
 }
 
@@ -188,6 +197,8 @@ void tst_serial_e2e::openFailures()
     QFETCH(bool, holdPort);
     QFETCH(int, status);
     QFETCH(int, why);
+    if (port.isEmpty())
+        port = m_port;
 
     if (why == int(SerialOpenError::NoPermission)) {
 #ifdef Q_OS_UNIX

@@ -66,7 +66,8 @@ private slots:
     void handChangedCodeIsRed();
     void tableNumberRecomputesMarks();
     void focusChangesHighlightNotSelection();
-    void codesFillColours();
+    void fillColours_data();
+    void fillColours();
     void passwordFieldTakesDigitsOnly();
     void optionRangeRule_data();
     void optionRangeRule();
@@ -77,7 +78,6 @@ private slots:
     void ringingClick();
     void ringingArrows_data();
     void ringingArrows();
-    void ringingFills();
 };
 
 void tst_siatki::codesSelection_data()
@@ -210,14 +210,32 @@ void tst_siatki::focusChangesHighlightNotSelection()
     QCOMPARE(fillOf(p, 0, 4), QColor(0xD4, 0xD0, 0xC8));
 }
 
-void tst_siatki::codesFillColours()
+void tst_siatki::fillColours_data()
 {
+    QTest::addColumn<bool>("dzwonki"); // the ringing grid, else the codes grid
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QColor>("fill");
+    QTest::newRow("codes, fixed column") << false << 0 << 3 << QColor(0xD4, 0xD0, 0xC8);
+    QTest::newRow("codes, 2 1") << false << 2 << 1 << QColor(0xFF, 0xFB, 0xF0);
+    QTest::newRow("codes, 3 1") << false << 3 << 1 << QColor(0xFF, 0xF1, 0xCE);
+    QTest::newRow("codes, 3 2") << false << 3 << 2 << QColor(0xF7, 0xF5, 0xDB);
+    QTest::newRow("ringing, odd row, digit 1") << true << 4 << 1 << QColor(0xFF, 0xFB, 0xF0);
+    QTest::newRow("ringing, odd row, digit 0") << true << 1 << 1 << QColor(0xFF, 0xF1, 0xCE);
+    QTest::newRow("ringing, even row, digit 1") << true << 4 << 2 << QColor(0xF7, 0xF5, 0xDB);
+    QTest::newRow("ringing, even row, digit 2") << true << 7 << 2 << QColor(0xEF, 0xEB, 0xB8);
+    QTest::newRow("ringing, fixed column") << true << 0 << 2 << QColor(0xD4, 0xD0, 0xC8);
+}
+
+void tst_siatki::fillColours()
+{
+    QFETCH(bool, dzwonki);
+    QFETCH(int, col);
+    QFETCH(int, row);
+    QFETCH(QColor, fill);
     MainWindowFixture f;
-    QTableView *v = f.window->D1_StringGrid_Kody_Lokali;
-    QCOMPARE(fillOf(v, 0, 3), QColor(0xD4, 0xD0, 0xC8));
-    QCOMPARE(fillOf(v, 2, 1), QColor(0xFF, 0xFB, 0xF0));
-    QCOMPARE(fillOf(v, 3, 1), QColor(0xFF, 0xF1, 0xCE));
-    QCOMPARE(fillOf(v, 3, 2), QColor(0xF7, 0xF5, 0xDB));
+    QTableView *v = dzwonki ? f.window->D1_StringGrid_Ustawienia_Dzwonienia : f.window->D1_StringGrid_Kody_Lokali;
+    QCOMPARE(fillOf(v, col, row), fill);
 }
 
 void tst_siatki::passwordFieldTakesDigitsOnly()
@@ -372,17 +390,6 @@ void tst_siatki::ringingArrows()
     }
     QCOMPARE(f.window->D1_Label_Numer_Lokalu_Dzwonki->text(),
              QString::number(SettingsTab::Lokal_Komorki_Dzwonka(columns.last(), 3)));
-}
-
-void tst_siatki::ringingFills()
-{
-    MainWindowFixture f;
-    QTableView *v = f.window->D1_StringGrid_Ustawienia_Dzwonienia;
-    QCOMPARE(fillOf(v, 4, 1), QColor(0xFF, 0xFB, 0xF0));  // odd row, digit 1
-    QCOMPARE(fillOf(v, 1, 1), QColor(0xFF, 0xF1, 0xCE));  // odd row, digit 0
-    QCOMPARE(fillOf(v, 4, 2), QColor(0xF7, 0xF5, 0xDB));  // even row, digit 1
-    QCOMPARE(fillOf(v, 7, 2), QColor(0xEF, 0xEB, 0xB8));  // even row, digit 2
-    QCOMPARE(fillOf(v, 0, 2), QColor(0xD4, 0xD0, 0xC8));
 }
 
 QTEST_MAIN(tst_siatki)

@@ -38,6 +38,8 @@ private slots:
     void wymiany_data();
     void wymiany();
     void zakonczenieZapisu();
+    void ramkaRozkazu_data();
+    void ramkaRozkazu();
     void zalegleBajtyPorzucone_data();
     void zalegleBajtyPorzucone();
 };
@@ -145,8 +147,9 @@ void TestWymiana::wymiany()
     if (op == "write") {
         // Headers until one is acknowledged, then the block's data once.
         if (ruch.isEmpty()) {
-            const auto h = Ramka_Rozkazu(0x56, quint8(blok));
-            ruch = QByteArray(reinterpret_cast<const char *>(h.data()), 3) + blokDanych(przed, blok);
+            // Write header: 56, the block, their sum plus one.
+            const char naglowek[3] = {char(0x56), char(blok), char(0x56 + blok + 1)};
+            ruch = QByteArray(naglowek, 3) + blokDanych(przed, blok);
         }
         QCOMPARE(s.dane, przed);  // a write never changes the image
         if (wynik == "1") {
@@ -168,6 +171,29 @@ void TestWymiana::wymiany()
     if (minMs >= 0) {
         QVERIFY2(czas >= minMs && czas <= maxMs, qPrintable(QString::number(czas)));
     }
+}
+
+void TestWymiana::ramkaRozkazu_data()
+{
+    QTest::addColumn<int>("rozkaz");
+    QTest::addColumn<int>("argument");
+    QTest::addColumn<QByteArray>("ramka");
+    QTest::newRow("block 0 write header") << 0x56 << 0 << hex("560057");
+    QTest::newRow("block 31 read") << 0x55 << 31 << hex("551f75");
+    QTest::newRow("version query") << 0x1F << 1 << hex("1f0121");
+    QTest::newRow("password block") << 0x55 << 125 << hex("557dd3");
+    QTest::newRow("closing command") << 0x22 << 1 << hex("220124");
+    QTest::newRow("sum wraps") << 0xFF << 0x00 << hex("ff0000");
+}
+
+// The three bytes of a command frame, as literal bytes.
+void TestWymiana::ramkaRozkazu()
+{
+    QFETCH(int, rozkaz);
+    QFETCH(int, argument);
+    QFETCH(QByteArray, ramka);
+    const auto r = Ramka_Rozkazu(quint8(rozkaz), quint8(argument));
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(r.data()), 3).toHex(' '), ramka.toHex(' '));
 }
 
 void TestWymiana::zakonczenieZapisu()

@@ -11,6 +11,7 @@
 #include "ui/Unit_Panel_Edycji.h"
 #include "ui/Unit_Splash.h"
 #include "ui/Unit_Tabela_Kodow.h"
+#include "ui/Unit_Wizytowki.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -110,6 +111,7 @@ TForm_Main::TForm_Main(LinkBinder bindLink, QWidget *parent)
     connect(Timer_USB, &QTimer::timeout, this, &TForm_Main::Timer_USBTimer);
 
     m_formTabelaKodow = new TForm_Tabela_Kodow(this);
+    m_formWizytowki = new TForm_Wizytowki(this);
 
     Zbuduj_Menu();
     Zbuduj_Pasek_Narzedzi();

@@ -34,6 +34,7 @@ class StatusBarUSB;
 class TForm_Panel_Edycji;
 class TForm_Splash;
 class TForm_Tabela_Kodow;
+class TForm_Wizytowki;
 
 // The main window: menu, tool bar, the row of group boxes, the tabs and the status
 // bar painted by the connection monitor.
@@ -104,6 +105,8 @@ public:
     void Wersja_Centrali(int odpowiedz);
     TForm_Tabela_Kodow *Form_Tabela_Kodow() const { return m_formTabelaKodow; }
     TForm_Panel_Edycji *Form_Panel_Edycji() const { return m_formPanelEdycji; }
+    TForm_Wizytowki *Form_Wizytowki() const { return m_formWizytowki; }
+    void D1_BitBtn_Przygotuj_wizytowkiClick();
 
     bool Blokada_Wlaczona = false;
     bool Tryb_Admin = false;
@@ -250,6 +253,7 @@ private:
     TForm_Splash *m_formSplash = nullptr;
     TForm_Tabela_Kodow *m_formTabelaKodow = nullptr;
     TForm_Panel_Edycji *m_formPanelEdycji = nullptr;
+    TForm_Wizytowki *m_formWizytowki = nullptr;
     std::array<QComboBox *, SettingsTab::Liczba_List> m_combos{};
     std::array<bool, 3> m_fokus{}; // codes, parameters, ringing grid has the focus
     CodeTableCache m_kodyTabeli;

@@ -1,6 +1,7 @@
 // The settings tab of the main window: the three grids and the unit-wide controls.
 #include "lang/Teksty_WJ.h"
 #include "ui/Unit_Main.h"
+#include "ui/Unit_Wizytowki.h"
 #include "ui/Unit_Tabela_Kodow.h"
 
 #include <QComboBox>
@@ -145,6 +146,7 @@ QWidget *TForm_Main::Zbuduj_Kody(QWidget *parent)
     wizytowki->setObjectName(QStringLiteral("D1_BitBtn_Przygotuj_wizytowki"));
     Blokowana(wizytowki);
     Podpisz(wizytowki, 51);
+    connect(wizytowki, &QPushButton::clicked, this, &TForm_Main::D1_BitBtn_Przygotuj_wizytowkiClick);
     auto *generuj = new QPushButton(w);
     generuj->setObjectName(QStringLiteral("D1_BitBtn_Generuj_tabele_kodow"));
     Blokowana(generuj);
@@ -333,4 +335,9 @@ QWidget *TForm_Main::Zbuduj_Dolny_Rzad(QWidget *parent)
         porty->addWidget(grupa, 1);
     }
     return w;
+}
+
+void TForm_Main::D1_BitBtn_Przygotuj_wizytowkiClick()
+{
+    m_formWizytowki->Pokaz_Modalnie();
 }
