@@ -12,7 +12,7 @@ TForm_Main::Kabel Powiaz_Kabel(const LinkOptions &options, std::unique_ptr<LinkB
     if (!backend) {
         TForm_Main::Kabel brak;
         if (failure == LinkBackend::Failure::TraceFile)
-            brak.Blad_Powiazania = WJ(790).arg(detail);
+            brak.Blad_Powiazania = WJ(794).arg(detail);
         const QString linia = brak.Blad_Powiazania.isEmpty() ? detail : brak.Blad_Powiazania;
         if (!linia.isEmpty())
             std::fprintf(stderr, "vezo: %s\n", linia.toLocal8Bit().constData());

@@ -484,6 +484,7 @@ void TForm_Main::Ustaw_WJ_na_komponentach()
     D1_Label_Numer_Lokalu_Dzwonki->setText(WJ(284));
     D1_StringGrid_Ustawienia_Dzwonienia->viewport()->update();
     D1_Nanies_Opisy_StringGridow();
+    Pokaz_Wynik_Zapisu();
 }
 
 void TForm_Main::Zbuduj_Menu()
@@ -502,6 +503,7 @@ void TForm_Main::Zbuduj_Menu()
     Action_Plik_Zapisz_ustawienia = akcja("Action_Plik_Zapisz_ustawienia", 3);
     Action_Plik_Zapisz_ustawienia->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     Action_Plik_Zapisz_jako_ustawienia = akcja("Action_Plik_Zapisz_jako_ustawienia", 4);
+    Action_Plik_Kopie_zapasowe = akcja("Action_Plik_Kopie_zapasowe", 793);
     Action_Plik_Zamknij = akcja("Action_Plik_Zamknij", 5);
     connect(Action_Plik_Zamknij, &QAction::triggered, this, &QWidget::close);
     connect(Action_Plik_Nowe_ustawienia, &QAction::triggered, this, &TForm_Main::Action_Plik_Nowe_ustawieniaExecute);
@@ -511,6 +513,7 @@ void TForm_Main::Zbuduj_Menu()
             &TForm_Main::Action_Plik_Zapisz_ustawieniaExecute);
     connect(Action_Plik_Zapisz_jako_ustawienia, &QAction::triggered, this,
             &TForm_Main::Action_Plik_Zapisz_jako_ustawieniaExecute);
+    connect(Action_Plik_Kopie_zapasowe, &QAction::triggered, this, &TForm_Main::Action_Plik_Kopie_zapasoweExecute);
     Action_Opcje_Admin = akcja("Action_Opcje_Admin", 11);
     Action_Opcje_Admin->setEnabled(false);
     // The device actions are not on a menu; their captions are their names.
@@ -531,6 +534,7 @@ void TForm_Main::Zbuduj_Menu()
     Menu_Plik->addAction(Action_Plik_Otworz_ustawienia);
     Menu_Plik->addAction(Action_Plik_Zapisz_ustawienia);
     Menu_Plik->addAction(Action_Plik_Zapisz_jako_ustawienia);
+    Menu_Plik->addAction(Action_Plik_Kopie_zapasowe);
     Menu_Plik->addSeparator()->setObjectName(QStringLiteral("N1"));
     Menu_Plik->addAction(Action_Plik_Zamknij);
 
@@ -673,7 +677,13 @@ QWidget *TForm_Main::Zbuduj_Rzad_Grup()
     vl->addWidget(Edit_Haslo_Instalatora, 0, 1, Qt::AlignRight);
     vl->addWidget(odczyt, 1, 0);
     vl->addWidget(zapis, 1, 1);
+    Label_Wynik_Zapisu = new QLabel(voru);
+    Label_Wynik_Zapisu->setObjectName(QStringLiteral("Label_Wynik_Zapisu"));
+    Label_Wynik_Zapisu->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A long backup path must not widen the window.
+    Label_Wynik_Zapisu->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     vl->addWidget(Gauge_VORU, 2, 0, 1, 2);
+    vl->addWidget(Label_Wynik_Zapisu, 3, 0, 1, 2);
     vl->setColumnStretch(0, 1);
     vl->setColumnStretch(1, 1);
     h->addWidget(voru, 1);

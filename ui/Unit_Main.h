@@ -131,6 +131,8 @@ public:
     QLineEdit *D1_Edit_Krotki_Opis = nullptr;
     QLineEdit *Edit_Haslo_Instalatora = nullptr;
     QProgressBar *Gauge_VORU = nullptr;
+    // Under the gauge: how the last write ended and where its backup is.
+    QLabel *Label_Wynik_Zapisu = nullptr;
     QTableView *D1_StringGrid_Kody_Lokali = nullptr;
     QTableView *D1_StringGrid_Parametry = nullptr;
     QTableView *D1_StringGrid_Ustawienia_Dzwonienia = nullptr;
@@ -164,6 +166,8 @@ public:
     void Action_Plik_Otworz_ustawieniaExecute();
     void Action_Plik_Zapisz_ustawieniaExecute();
     void Action_Plik_Zapisz_jako_ustawieniaExecute();
+    // The open dialog in the backups folder.
+    void Action_Plik_Kopie_zapasoweExecute();
     // A settings file named outside the open dialog (the command line, a file manager's
     // double-click), opened as the open action opens the file chosen in the dialog.
     void Otworz_Plik_Ustawien(const QString &plik);
@@ -217,7 +221,10 @@ private:
     void FormClose();
     void Jezyk_Click(int slot);
     void Zapisz_Nr_Jezyka();
-    QString Pokaz_Dialog_Pliku(bool zapis);
+    // An open or save dialog; `folder` empty: the folder the dialogs last used.
+    QString Pokaz_Dialog_Pliku(bool zapis, const QString &folder = QString());
+    // The last write's end (m_ostatniZapis) under the gauge, in the current language.
+    void Pokaz_Wynik_Zapisu();
     void Ustaw_Tytul(const QString &plik);
     Przebieg_VORU Przebieg_Transferu();
     void Pokaz_Wynik_RTS(const Wynik_RTS &w);
@@ -249,6 +256,12 @@ private:
     QString m_powodPokazany;
     Stan_RTS m_stanRts = Stan_RTS::Poczatkowy;
     QString m_folderDialogow;
+    // How the last write ended, for the line under the gauge.
+    struct Ostatni_Zapis
+    {
+        bool sprawdzony = false;
+        QString kopia;
+    } m_ostatniZapis;
     int m_zakladkaAktywna = 0;
     TForm_Splash *m_formSplash = nullptr;
     TForm_Tabela_Kodow *m_formTabelaKodow = nullptr;
@@ -286,6 +299,7 @@ public:
     QAction *Action_Plik_Zapisz_ustawienia = nullptr;
     QAction *Action_Plik_Zapisz_jako_ustawienia = nullptr;
     QAction *Action_Plik_Zamknij = nullptr;
+    QAction *Action_Plik_Kopie_zapasowe = nullptr;
     QAction *Action_Opcje_Admin = nullptr;
     QAction *Action_VORU_odczytaj_ustawienia = nullptr;
     QAction *Action_VORU_zapisz_ustawienia = nullptr;

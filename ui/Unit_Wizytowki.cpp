@@ -29,7 +29,6 @@ TForm_Wizytowki::PdfDialogAnswerer g_pdfAnswerer;
 // Zoom steps in percentage points, and the smallest zoom they may reach.
 constexpr double Krok_Powiekszenia = 0.10;
 constexpr double Najmniejsze_Powiekszenie = 0.10;
-constexpr int Dlugosc_Adresu = 40;
 // Wide enough for any shift the image can hold, negated: "-65535".
 constexpr int Dlugosc_Przesuniecia = 6;
 const QColor Kremowy(255, 251, 240);
@@ -93,7 +92,7 @@ TForm_Wizytowki::TForm_Wizytowki(MainWindowAccess *main) : QDialog(main->Okno())
     Edit_Przesuniecie_nr_lokalu->setEnabled(false);
     QLabel *l8 = etykieta("Label8", GroupBox3);
     D1_Edit_Adres = nowy<QLineEdit>("D1_Edit_Adres", GroupBox3);
-    D1_Edit_Adres->setMaxLength(Dlugosc_Adresu);
+    D1_Edit_Adres->setMaxLength(Najdluzszy_Adres);
     D1_Button_Przygotuj_wizytowki = nowy<QPushButton>("D1_Button_Przygotuj_wizytowki", GroupBox3);
     QLabel *l1 = etykieta("Label1", GroupBox3, true);
     QLabel *l2 = etykieta("Label2", GroupBox3);
