@@ -16,6 +16,14 @@ void nazwij()
     QCoreApplication::setApplicationVersion(QStringLiteral(VEZO_VERSION_TEXT));
 }
 
+QCommandLineOption opcjaSerwisu()
+{
+    return QCommandLineOption(
+        QStringLiteral("service"),
+        QStringLiteral("Enables Options > Login, greyed otherwise: a service technician's password opens "
+                       "the code-table generator or, for the administrator, also the service tab."));
+}
+
 void opisz(QCommandLineParser &parser)
 {
     parser.setApplicationDescription(
@@ -25,6 +33,7 @@ void opisz(QCommandLineParser &parser)
     parser.addHelpOption();
     parser.addVersionOption();
     addLinkOptions(parser);
+    parser.addOption(opcjaSerwisu());
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A settings file to open."),
                                  QStringLiteral("[FILE.qor]"));
 }
@@ -96,6 +105,8 @@ int main(int argc, char **argv)
     TForm_Main w([&] { return Powiaz_Kabel(options, backend); });
     if (!w.startedUp())
         return 1;
+    if (parser.isSet(QStringLiteral("service")))
+        w.Wlacz_Logowanie();
     w.show();
     if (!plik.isEmpty())
         w.Otworz_Plik_Ustawien(plik);

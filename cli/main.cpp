@@ -7,6 +7,7 @@
 #include "link/LinkOptions.h"
 #include "link/Odczyt_Zapis_Centrali.h"
 #include "link/SerialFtdi.h"
+#include "model/Kody_Tabeli.h"
 #include "model/Kopie_Ustawien.h"
 #include "model/Plik_Ustawien.h"
 #include "model/Reguly_Ustawien.h"
@@ -43,6 +44,9 @@ enum Status {
     Zle_Haslo = 4,
     Nie_Potwierdzono = 5,
 };
+
+// The commands, as usage messages list them.
+const char Polecenia[] = "read, write, restore, show, cards, codes or set-table";
 
 const char Opis_Statusow[] =
     "Exit status: 0 success; 1 no cable, the cable does not open, the unit does not answer, "
@@ -304,6 +308,53 @@ int pokaz(const QString &sciezka)
     return Sukces;
 }
 
+// A code table number as typed: one to four digits, 0 to 9999.
+bool numerTabeli(const QString &tekst, int *numer)
+{
+    const bool cyfry = !tekst.isEmpty() && tekst.size() <= 4
+                       && std::all_of(tekst.begin(), tekst.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+    if (cyfry)
+        *numer = tekst.toInt();
+    return cyfry;
+}
+
+// codes N: table N's codes of apartments 1 to 64, laid out as the codes grid.
+int kody(const QStringList &args)
+{
+    int numer = 0;
+    if (args.size() != 1)
+        return blad(Blad_Uzycia, QStringLiteral("codes takes one code table number"));
+    if (!numerTabeli(args[0], &numer))
+        return blad(Blad_Uzycia, QStringLiteral("%1 is not a code table number 0 to 9999").arg(args[0]));
+    SettingsTab tab;
+    tab.Ustaw_Tabele_Kodow(Numer_Tabeli_Tekst(numer), Generuj_Kody_Tabeli(numer));
+    wypisz(stdout, QStringLiteral("%1: %2").arg(WJ(55).trimmed(), tab.Numer_Tabeli_kodow_lokali()));
+    for (const QString &linia : Tekst_Kodow_Lokali(tab))
+        wypisz(stdout, linia);
+    return Sukces;
+}
+
+// set-table FILE.qor N: table N's codes and number into the file, gathered as the code
+// table dialog's accept gathers them; the file is replaced only once complete.
+int ustawTabele(const QStringList &args)
+{
+    int numer = 0;
+    if (args.size() != 2)
+        return blad(Blad_Uzycia, QStringLiteral("set-table takes one settings file and one code table number"));
+    if (!numerTabeli(args[1], &numer))
+        return blad(Blad_Uzycia, QStringLiteral("%1 is not a code table number 0 to 9999").arg(args[1]));
+    Plik_Ustawien::Wynik_Odczytu plik;
+    SettingsTab tab;
+    if (const int s = otworzPlik(args[0], plik, tab); s != Sukces)
+        return s;
+    tab.Ustaw_Tabele_Kodow(Numer_Tabeli_Tekst(numer), Generuj_Kody_Tabeli(numer));
+    Dane_Podstawowe dane = plik.dane;
+    if (!tab.D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(dane))
+        return blad(Blad_Pliku, QStringLiteral("%1: the settings cannot be gathered for saving").arg(args[0]));
+    const Plik_Ustawien::Wynik_Zapisu z = Plik_Ustawien::Zapisz(args[0], dane, plik.opis);
+    return z.ok ? Sukces : blad(Blad_Pliku, z.komunikat);
+}
+
 struct Karty
 {
     QString plik;
@@ -370,6 +421,9 @@ int main(int argc, char *argv[])
                        "  restore FILE.qor write the 256 bytes of FILE.qor (a backup) to the unit exactly,\n"
                        "                   checked the same way\n"
                        "  show FILE.qor    list every setting of FILE.qor\n"
+                       "  codes N          list the apartment codes of code table N (0 to 9999)\n"
+                       "  set-table FILE.qor N\n"
+                       "                   put the codes and the number of code table N into FILE.qor\n"
                        "  cards FILE.qor --pdf OUT.pdf [--first N] [--address TEXT] [--codes]\n"
                        "                   the name cards of FILE.qor (ten handset addresses from N,\n"
                        "                   by default its first served one), or with --codes its code\n"
@@ -391,7 +445,7 @@ int main(int argc, char *argv[])
                       QStringLiteral("N")});
     parser.addOption({QStringLiteral("address"), QStringLiteral("cards: the address printed on the sheet, up to %1 characters.").arg(Najdluzszy_Adres), QStringLiteral("TEXT")});
     parser.addOption({QStringLiteral("codes"), QStringLiteral("cards: the code list instead of the name cards.")});
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("read, write, restore, show or cards"));
+    parser.addPositionalArgument(QStringLiteral("command"), QLatin1String(Polecenia));
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("the settings file (.qor)"));
 
     if (!parser.parse(app.arguments()))
@@ -405,9 +459,13 @@ int main(int argc, char *argv[])
     const QStringList polecenia{QStringLiteral("read"), QStringLiteral("write"), QStringLiteral("restore"),
                                 QStringLiteral("show"), QStringLiteral("cards")};
     if (args.isEmpty())
-        return blad(Blad_Uzycia, QStringLiteral("no command given: read, write, restore, show or cards (see --help)"));
+        return blad(Blad_Uzycia, QStringLiteral("no command given: %1 (see --help)").arg(QLatin1String(Polecenia)));
+    if (args[0] == QLatin1String("codes"))
+        return kody(args.mid(1));
+    if (args[0] == QLatin1String("set-table"))
+        return ustawTabele(args.mid(1));
     if (!polecenia.contains(args[0]))
-        return blad(Blad_Uzycia, QStringLiteral("%1 is not a command: read, write, restore, show or cards").arg(args[0]));
+        return blad(Blad_Uzycia, QStringLiteral("%1 is not a command: %2").arg(args[0], QLatin1String(Polecenia)));
     if (args.size() != 2)
         return blad(Blad_Uzycia, QStringLiteral("%1 takes one settings file").arg(args[0]));
 

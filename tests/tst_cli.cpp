@@ -1,5 +1,6 @@
 #include "lang/Teksty_WJ.h"
 #include "model/Dane_Podstawowe.h"
+#include "model/Kody_Tabeli.h"
 #include "model/Plik_Ustawien.h"
 #include "model/SettingsTab.h"
 #include "support/PdfWords.h"
@@ -21,6 +22,9 @@ private slots:
     void showLaysCodesOutByTens();
     void rtsRetryErrorsAreSaid();
     void rtsRetryOnPseudoTerminal();
+    void codesListsATableByTens_data();
+    void codesListsATableByTens();
+    void setTablePutsCodesAndNumberIntoTheFile();
     void cardsWritesTheSheetsAsPdf();
     void writeBackupAndCheck_data();
     void writeBackupAndCheck();
@@ -197,7 +201,14 @@ void tst_cli::refusals_data()
     QTest::newRow("wrong password")      << QStringList{"read", wynik, sim, "--sim-password=1234"} << 4 << l(WJ(737));
     QTest::newRow("no terminal, no --yes") << QStringList{"write", dobry.fileName(), sim} << 5 << l("standard input is not a terminal*");
     QTest::newRow("password not digits") << QStringList{"read", wynik, sim, "--password", "2846abcd"} << 2 << l("--password*");
-    QTest::newRow("unknown command")     << QStringList{"fetch", wynik} << 2 << l("fetch is not a command: read, write, restore, show or cards");
+    QTest::newRow("unknown command")     << QStringList{"fetch", wynik} << 2 << l("fetch is not a command: read, write, restore, show, cards, codes or set-table");
+    QTest::newRow("codes, no number")    << QStringList{"codes"} << 2 << l("codes takes one code table number");
+    QTest::newRow("codes 10000")         << QStringList{"codes", "10000"} << 2 << l("10000 is not a code table number 0 to 9999");
+    QTest::newRow("codes, not digits")   << QStringList{"codes", "12a"} << 2 << l("12a is not a code table number 0 to 9999");
+    QTest::newRow("set-table, no number") << QStringList{"set-table", dobry.fileName()} << 2 << l("set-table takes one settings file and one code table number");
+    QTest::newRow("set-table, bad number") << QStringList{"set-table", dobry.fileName(), "99999"} << 2 << l("99999 is not a code table number 0 to 9999");
+    QTest::newRow("set-table, missing file") << QStringList{"set-table", plik("brak.qor"), "7"} << 3 << l(plik("brak.qor") + "*");
+    QTest::newRow("set-table, short file") << QStringList{"set-table", krotki.fileName(), "7"} << 3 << l(WJ(775).arg(krotki.fileName()));
     // clang-format on
 }
 
@@ -270,6 +281,73 @@ void tst_cli::rtsRetryOnPseudoTerminal()
     QVERIFY2(w.status == 0, w.err.constData());
     QVERIFY2(w.err.isEmpty(), w.err.constData());
     QVERIFY(QFile::exists(qor));
+}
+
+void tst_cli::codesListsATableByTens_data()
+{
+    QTest::addColumn<QString>("numer");
+    QTest::addColumn<int>("tabela");
+    QTest::addColumn<QString>("etykieta");
+    QTest::newRow("7") << "7" << 7 << "0007";
+    QTest::newRow("leading zeros") << "0042" << 42 << "0042";
+    QTest::newRow("1234") << "1234" << 1234 << "1234";
+    QTest::newRow("0") << "0" << 0 << "0000";
+}
+
+void tst_cli::codesListsATableByTens()
+{
+    QFETCH(QString, numer);
+    QFETCH(int, tabela);
+    QFETCH(QString, etykieta);
+
+    const Wynik w = cli({QStringLiteral("codes"), numer});
+    QCOMPARE(w.status, 0);
+    QVERIFY(w.err.isEmpty());
+    const QStringList kody = Generuj_Kody_Tabeli(tabela);
+    // Row 0 starts with the empty cell of apartment 0; row 60 ends with apartment 64.
+    QStringList oczekiwane{QStringLiteral("Table of codes no: ") + etykieta,
+                           QStringLiteral("        0    1    2    3    4    5    6    7    8    9")};
+    for (int w = 0; w <= 6; ++w) {
+        QString linia = QStringLiteral("  %1").arg(10 * w, 2);
+        for (int k = 0; k <= 9; ++k) {
+            const int n = 10 * w + k;
+            linia += QLatin1Char(' ') + (n >= 1 && n <= 64 ? kody[n - 1] : QStringLiteral("    "));
+        }
+        while (linia.endsWith(QLatin1Char(' ')))
+            linia.chop(1);
+        oczekiwane << linia;
+    }
+    QCOMPARE(QString::fromLocal8Bit(w.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts), oczekiwane);
+}
+
+void tst_cli::setTablePutsCodesAndNumberIntoTheFile()
+{
+    const QByteArray image = obraz();
+    Dane_Podstawowe d;
+    for (int i = 0; i < image.size(); ++i)
+        d[i + 1] = quint8(image[i]);
+    QFile f(plik(QStringLiteral("tabela.qor")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(Plik_Ustawien::Zbuduj(d, QStringLiteral("Blok 7")));
+    f.close();
+
+    const Wynik w = cli({QStringLiteral("set-table"), f.fileName(), QStringLiteral("1234")});
+    QVERIFY2(w.status == 0, w.err.constData());
+    QVERIFY(w.err.isEmpty());
+    QVERIFY(w.out.isEmpty());
+
+    // Number 12 34 in bytes 1 and 2, table 1234's codes, everything else as it was.
+    Dane_Podstawowe oczekiwany = d;
+    oczekiwany[1] = 12;
+    oczekiwany[2] = 34;
+    const QStringList kody = Generuj_Kody_Tabeli(1234);
+    for (int n = 1; n <= 64; ++n)
+        QVERIFY(oczekiwany.Ustaw_Kod_Lokalu(n, kody[n - 1].toInt()));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray bajty = f.readAll();
+    f.close();
+    QCOMPARE(bajty.toHex(), Plik_Ustawien::Zbuduj(oczekiwany, QStringLiteral("Blok 7")).toHex());
+    QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("tabela*")}, QDir::Files), QStringList{"tabela.qor"});
 }
 
 void tst_cli::cardsWritesTheSheetsAsPdf()

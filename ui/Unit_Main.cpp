@@ -8,6 +8,7 @@
 #include "present/LinkPresentation.h"
 #include "ui/Pole_Cyfr.h"
 #include "ui/StatusBarUSB.h"
+#include "ui/Unit_Admin.h"
 #include "ui/Unit_Panel_Edycji.h"
 #include "ui/Unit_Splash.h"
 #include "ui/Unit_Tabela_Kodow.h"
@@ -149,6 +150,7 @@ TForm_Main::TForm_Main(LinkBinder bindLink, QWidget *parent)
     FormCreate();
     // The other windows, once for the whole run.
     m_formPanelEdycji = new TForm_Panel_Edycji(this);
+    m_formAdmin = new TForm_Admin(this);
 
     // Fixed size comes at the first show, once the contents are styled.
     setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint |
@@ -327,8 +329,9 @@ void TForm_Main::Wybor_Urzadzenia(int numerUrzadzenia, bool Wyczysc_zawartosc)
     int pierwsza = 0;
     int ostatnia = 0;
     if (Numer_Urzadzenia == Plik_Ustawien::Numer_Urzadzenia) {
-        ostatnia = Tryb_Admin ? 1 : 0;
-        m_formTabelaKodow->Pokaz_Przycisk_Generuj(Tryb_Admin || Tryb_Kody);
+        // What the access level offers: the generator button and the service tab.
+        ostatnia = Ostatnia_Widoczna_Zakladka(Poziom());
+        D1_BitBtn_Generuj_tabele_kodow->setVisible(Widac_Generator_Kodow(Poziom()));
         if (Wyczysc_zawartosc) {
             D1_Nanies_Opisy_StringGridow();
             D1_Wyczysc_Zakladki();
@@ -515,7 +518,14 @@ void TForm_Main::Zbuduj_Menu()
             &TForm_Main::Action_Plik_Zapisz_jako_ustawieniaExecute);
     connect(Action_Plik_Kopie_zapasowe, &QAction::triggered, this, &TForm_Main::Action_Plik_Kopie_zapasoweExecute);
     Action_Opcje_Admin = akcja("Action_Opcje_Admin", 11);
-    Action_Opcje_Admin->setEnabled(false);
+    connect(Action_Opcje_Admin, &QAction::triggered, this, &TForm_Main::Action_Opcje_AdminExecute);
+    // The menu item shows the action's caption; it is defined disabled, the action is not.
+    ActionOpcjeAdmin1 = new QAction(this);
+    ActionOpcjeAdmin1->setObjectName(QStringLiteral("ActionOpcjeAdmin1"));
+    ActionOpcjeAdmin1->setEnabled(false);
+    connect(Action_Opcje_Admin, &QAction::changed, ActionOpcjeAdmin1,
+            [this] { ActionOpcjeAdmin1->setText(Action_Opcje_Admin->text()); });
+    connect(ActionOpcjeAdmin1, &QAction::triggered, Action_Opcje_Admin, &QAction::trigger);
     // The device actions are not on a menu; their captions are their names.
     Action_VORU_odczytaj_ustawienia = akcja("Action_VORU_odczytaj_ustawienia", -1);
     Action_VORU_odczytaj_ustawienia->setText(Action_VORU_odczytaj_ustawienia->objectName());
@@ -541,7 +551,7 @@ void TForm_Main::Zbuduj_Menu()
     Menu_Opcje1 = mb->addMenu(QString());
     Menu_Opcje1->setObjectName(QStringLiteral("Opcje1"));
     Podpisz(Menu_Opcje1, 10);
-    Menu_Opcje1->addAction(Action_Opcje_Admin);
+    Menu_Opcje1->addAction(ActionOpcjeAdmin1);
 
     Menu_Jezyk = mb->addMenu(QString());
     Menu_Jezyk->setObjectName(QStringLiteral("Jezyk"));
@@ -719,4 +729,26 @@ void TForm_Main::Przygotuj_Dzwonki_Pojedynczo()
 {
     if (m_formPanelEdycji)
         m_formPanelEdycji->Przygotuj_Strone_Dzwonkow_Lokalu();
+}
+
+void TForm_Main::Action_Opcje_AdminExecute()
+{
+    m_formAdmin->Pokaz_Modalnie();
+}
+
+void TForm_Main::Ustaw_Poziom_Dostepu(const Poziom_Dostepu &poziom)
+{
+    Tryb_Admin = poziom.Tryb_Admin;
+    Tryb_Kody = poziom.Tryb_Kody;
+    Wybor_Urzadzenia(Numer_Urzadzenia, false);
+}
+
+void TForm_Main::Wlacz_Logowanie()
+{
+    ActionOpcjeAdmin1->setEnabled(true);
+}
+
+void TForm_Main::D1_BitBtn_Generuj_tabele_kodowClick()
+{
+    m_formTabelaKodow->Otworz();
 }

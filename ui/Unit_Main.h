@@ -1,6 +1,7 @@
 #pragma once
 #include "link/Kabel_USB.h"
 #include "model/Kody_Tabeli.h"
+#include "model/Poziom_Dostepu.h"
 #include "model/SettingsTab.h"
 #include "ui/MainWindowAccess.h"
 #include <QMainWindow>
@@ -31,6 +32,7 @@ class FtdiApi;
 class LinkClock;
 class MonitorUSB;
 class StatusBarUSB;
+class TForm_Admin;
 class TForm_Panel_Edycji;
 class TForm_Splash;
 class TForm_Tabela_Kodow;
@@ -105,12 +107,14 @@ public:
     void Wersja_Centrali(int odpowiedz);
     TForm_Tabela_Kodow *Form_Tabela_Kodow() const { return m_formTabelaKodow; }
     TForm_Panel_Edycji *Form_Panel_Edycji() const { return m_formPanelEdycji; }
+    TForm_Admin *Form_Admin() const { return m_formAdmin; }
     TForm_Wizytowki *Form_Wizytowki() const { return m_formWizytowki; }
     void D1_BitBtn_Przygotuj_wizytowkiClick();
 
     bool Blokada_Wlaczona = false;
     bool Tryb_Admin = false;
     bool Tryb_Kody = false;
+    Poziom_Dostepu Poziom() const { return {Tryb_Admin, Tryb_Kody}; }
     QString Nazwa_Pliku_Ustawien;
 
     // Controls other windows and the tests reach.
@@ -199,6 +203,14 @@ public:
     void D1_ComboBox_Wartosc_we_portu_P1Change();
 
     QPushButton *D1_BitBtn_Ustawienia_Dzwonienia_Globalne = nullptr;
+    QPushButton *D1_BitBtn_Generuj_tabele_kodow = nullptr;
+
+    // The code table dialog and the login.
+    void D1_BitBtn_Generuj_tabele_kodowClick();
+    void Action_Opcje_AdminExecute();
+    // The login's menu item is greyed by design; a service technician's start enables it.
+    void Wlacz_Logowanie();
+    void Ustaw_Poziom_Dostepu(const Poziom_Dostepu &poziom) override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -266,6 +278,7 @@ private:
     TForm_Splash *m_formSplash = nullptr;
     TForm_Tabela_Kodow *m_formTabelaKodow = nullptr;
     TForm_Panel_Edycji *m_formPanelEdycji = nullptr;
+    TForm_Admin *m_formAdmin = nullptr;
     TForm_Wizytowki *m_formWizytowki = nullptr;
     std::array<QComboBox *, SettingsTab::Liczba_List> m_combos{};
     std::array<bool, 3> m_fokus{}; // codes, parameters, ringing grid has the focus
@@ -301,6 +314,7 @@ public:
     QAction *Action_Plik_Zamknij = nullptr;
     QAction *Action_Plik_Kopie_zapasowe = nullptr;
     QAction *Action_Opcje_Admin = nullptr;
+    QAction *ActionOpcjeAdmin1 = nullptr; // its menu item
     QAction *Action_VORU_odczytaj_ustawienia = nullptr;
     QAction *Action_VORU_zapisz_ustawienia = nullptr;
     QAction *OUSB1 = nullptr;

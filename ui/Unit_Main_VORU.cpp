@@ -55,7 +55,7 @@ Przebieg_VORU TForm_Main::Przebieg_Transferu()
     Przebieg_VORU p;
     p.Polaczenie_USB = m_monitor && m_monitor->Polaczenie_USB();
     p.Haslo_Instalatora = Edit_Haslo_Instalatora->text();
-    p.Tryb_Admin = Tryb_Admin;
+    p.Tryb_Admin = Bez_Hasla_Instalatora(Poziom());
     p.Rts = m_stanRts;
     p.Zmien_RTS = [this](bool ustaw) {
         if (ustaw)
