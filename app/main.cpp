@@ -1,5 +1,6 @@
 #include "lang/Teksty_WJ.h"
 #include "link/LinkOptions.h"
+#include "ui/Obrazy.h"
 #include "ui/Powiazanie_Kabla.h"
 #include "ui/Unit_Main.h"
 #include <QApplication>
@@ -80,6 +81,7 @@ int main(int argc, char **argv)
 
     QApplication app(argc, argv);
     nazwij();
+    QApplication::setWindowIcon(Ikona_Programu());
     // The desktop entry's name, so the desktop matches the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("pl.zyr.vezo"));
 

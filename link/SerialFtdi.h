@@ -30,6 +30,7 @@ public:
     FT_STATUS FT_SetTimeouts(FT_HANDLE handle, DWORD readMs, DWORD writeMs) override;
     FT_STATUS FT_SetRts(FT_HANDLE handle) override;
     FT_STATUS FT_ClrRts(FT_HANDLE handle) override;
+    FT_STATUS FT_Purge(FT_HANDLE handle, DWORD mask) override;
 
     SerialOpenError lastOpenError() const { return m_lastError; }
     // The port the last failed open was about (empty when none was found).

@@ -2,6 +2,7 @@
 #include "lang/Teksty_WJ.h"
 #include "model/SettingsTab.h"
 #include "ui/MainWindowAccess.h"
+#include "ui/Okno_Dialogu.h"
 
 #include <QAbstractScrollArea>
 #include <QComboBox>
@@ -246,17 +247,8 @@ void TForm_Wizytowki::FormShow()
 void TForm_Wizytowki::Pokaz_Modalnie()
 {
     FormShow();
-    QRect ramka = frameGeometry();
-    ramka.moveCenter(m_main->Okno()->frameGeometry().center());
-    move(ramka.topLeft());
-    if (!g_runner) {
-        exec();
-        return;
-    }
-    show();
-    g_runner(*this);
-    if (isVisible())
-        reject();
+    Wysrodkuj_Nad(*this, m_main->Okno());
+    ::Pokaz_Modalnie(*this, g_runner);
 }
 
 void TForm_Wizytowki::D1_Button_Przygotuj_wizytowkiClick()
