@@ -177,15 +177,6 @@ FT_STATUS SerialFtdi::FT_Purge(FT_HANDLE handle, DWORD mask)
 {
     if (!isOpen(handle))
         return FT_INVALID_HANDLE;
-    QSerialPort::Directions d;
-    if (mask & FT_PURGE_RX) {
-        m_carry.clear();
-        d |= QSerialPort::Input;
-    }
-    if (mask & FT_PURGE_TX)
-        d |= QSerialPort::Output;
-    // Also the bytes Qt has taken from the port but not handed out yet.
-    const bool ok = !d || m_port.clear(d);
-    m_port.clearError();
-    return ok ? FT_OK : FT_IO_ERROR;
+    // Also the bytes taken from the port but not handed out yet.
+    return m_terminal->purge(mask & FT_PURGE_RX, mask & FT_PURGE_TX) ? FT_OK : FT_IO_ERROR;
 }

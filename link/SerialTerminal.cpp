@@ -206,6 +206,18 @@ public:
         return n - qMin(left, n);
     }
 
+    bool purge(bool input, bool output) override
+    {
+        QSerialPort::Directions d;
+        if (input)
+            d |= QSerialPort::Input;
+        if (output)
+            d |= QSerialPort::Output;
+        const bool ok = !d || m_port.clear(d);
+        m_port.clearError();
+        return ok;
+    }
+
 private:
     // The chip waits up to 16 ms before handing over a short reply unless the port is
     // in low-latency mode; with 33 exchanges a read run would pay that each time. A

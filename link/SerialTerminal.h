@@ -51,6 +51,8 @@ public:
     // Sends `n` bytes, waiting up to `waitMs` for them to leave; the count that left,
     // -1 on an error of the port.
     virtual qint64 write(const char *src, qint64 n, int waitMs) = 0;
+    // Drops what waits to be read (input) and what waits to be sent (output).
+    virtual bool purge(bool input, bool output) = 0;
 
     // The system's own: Qt SerialPort, with the cable found through sysfs on Linux.
     static std::unique_ptr<SerialTerminal> system();

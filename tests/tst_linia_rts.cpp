@@ -72,6 +72,8 @@ public:
         return n;
     }
 
+    bool purge(bool, bool) override { return true; }
+
 private:
     Port &m;
 };
