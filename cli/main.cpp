@@ -284,6 +284,15 @@ int przebieg(const Polecenie &p)
         pasek.zgas();
         return zapytaj(k);
     };
+    // The version retry changes the RTS line as the window does: each failed call is
+    // said, and the run goes on.
+    pr.Zmien_RTS = [&](bool ustaw) {
+        const Wynik_RTS r = ustaw ? Ustaw_RTS(kabel->api(), pr.Polaczenie_USB, pr.Rts)
+                                  : Kasuj_RTS(kabel->api(), pr.Polaczenie_USB, pr.Rts);
+        pasek.zgas();
+        for (const QString &b : r.bledy)
+            blad(0, b);
+    };
     if (!przywracanie)
         pr.Zbierz = [&](Dane_Podstawowe &d, int) { return tab.D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(d); };
     if (p.kopia)

@@ -20,6 +20,8 @@ private slots:
     void refusals_data();
     void refusals();
     void showLaysCodesOutByTens();
+    void rtsRetryErrorsAreSaid();
+    void rtsRetryOnPseudoTerminal();
     void codesListsATableByTens_data();
     void codesListsATableByTens();
     void setTablePutsCodesAndNumberIntoTheFile();
@@ -255,6 +257,33 @@ void tst_cli::showLaysCodesOutByTens()
     QVERIFY(lines.contains(QStringLiteral("  10 1010 1111 1212 1313 1414 1515 1616 1717 1818 1919")));
     QVERIFY(lines.contains(QStringLiteral("  60 6060 6161 6262 6363 6464")));
     QVERIFY(lines.contains(QStringLiteral("  Instalator password: 0000")));
+}
+
+// The cable comes out at the first frame: the RTS retry cannot open it, which is said
+// (as the window's box says it) before the unit's silence.
+void tst_cli::rtsRetryErrorsAreSaid()
+{
+    const Wynik w = cli({QStringLiteral("read"), plik(QStringLiteral("nie-powinno-powstac.qor")),
+                         QStringLiteral("--link=sim"), QStringLiteral("--sim-unplug-at=1")});
+    QCOMPARE(w.status, 1);
+    const QStringList linie = QString::fromLocal8Bit(w.err).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(linie, (QStringList{QStringLiteral("vezo-cli: Open_USB_Device_By_Device_Description - Device Not Found...."),
+                                 QStringLiteral("vezo-cli: ") + WJ(731) + QLatin1Char(' ') + WJ(742)}));
+}
+
+// On a pseudo-terminal the RTS line is only remembered: the retry reports no error and
+// the unit that answers the second query is read.
+void tst_cli::rtsRetryOnPseudoTerminal()
+{
+    QProcess sim;
+    QString port;
+    QVERIFY(startSim(sim, {QStringLiteral("--sim-version=39"), QStringLiteral("--sim-version-on-attempt=5")}, &port));
+    const QString qor = plik(QStringLiteral("po-rts.qor"));
+    const Wynik w = cli({QStringLiteral("read"), qor, QStringLiteral("--link=serial"), QStringLiteral("--port"), port});
+    stopSim(sim);
+    QVERIFY2(w.status == 0, w.err.constData());
+    QVERIFY2(w.err.isEmpty(), w.err.constData());
+    QVERIFY(QFile::exists(qor));
 }
 
 void tst_cli::codesListsATableByTens_data()
