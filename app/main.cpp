@@ -37,6 +37,11 @@ int main(int argc, char **argv)
     parser.addHelpOption();
     parser.addVersionOption();
     addLinkOptions(parser);
+    const QCommandLineOption serwis(
+        QStringLiteral("service"),
+        QStringLiteral("Enables Options > Login, greyed otherwise: a service technician's password opens "
+                       "the code-table generator or, for the administrator, also the service tab."));
+    parser.addOption(serwis);
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A settings file to open."),
                                  QStringLiteral("[FILE.qor]"));
     parser.process(app);
@@ -76,6 +81,8 @@ int main(int argc, char **argv)
     });
     if (!w.startedUp())
         return 1;
+    if (parser.isSet(serwis))
+        w.Wlacz_Logowanie();
     w.show();
     if (!plik.isEmpty())
         w.Otworz_Plik_Ustawien(plik);

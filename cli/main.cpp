@@ -7,6 +7,8 @@
 #include "link/LinkOptions.h"
 #include "link/Odczyt_Zapis_Centrali.h"
 #include "link/SerialFtdi.h"
+#include "model/Kody_Tabeli.h"
+#include "model/Kopie_Ustawien.h"
 #include "model/Plik_Ustawien.h"
 #include "model/Reguly_Ustawien.h"
 #include "model/SettingsTab.h"
@@ -14,6 +16,7 @@
 #include "model/Wizytowki.h"
 #include "print/Arkusze.h"
 #include "present/LinkPresentation.h"
+#include "present/Wynik_Zapisu.h"
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -42,10 +45,14 @@ enum Status {
     Nie_Potwierdzono = 5,
 };
 
+// The commands, as usage messages list them.
+const char Polecenia[] = "read, write, restore, show, cards, codes or set-table";
+
 const char Opis_Statusow[] =
-    "Exit status: 0 success; 1 no cable, the cable does not open, the unit does not answer or "
-    "a transmission error; 2 wrong usage; 3 the settings file cannot be read or written; "
-    "4 installer password refused; 5 the overwrite was not confirmed.";
+    "Exit status: 0 success; 1 no cable, the cable does not open, the unit does not answer, "
+    "a transmission error, or the unit holds other settings than were written; 2 wrong usage; "
+    "3 the settings file or the backup cannot be read or written; 4 installer password refused; "
+    "5 the overwrite was not confirmed.";
 
 const QString &Haslo_Domyslne = Haslo_Instalatora_Domyslne;
 constexpr int Najdluzsze_Haslo = 8;
@@ -145,6 +152,7 @@ int statusPrzebiegu(const Wynik_VORU &w)
     case Stan_VORU::Zle_Haslo: return Zle_Haslo;
     case Stan_VORU::Odmowa: return Nie_Potwierdzono;
     case Stan_VORU::Blad_Zbierania: return Blad_Pliku;
+    case Stan_VORU::Kopia_Niezapisana: return Blad_Pliku;
     default: return Blad_Centrali;
     }
 }
@@ -190,11 +198,16 @@ struct Polecenie
     LinkOptions opcje;
     QString haslo;
     bool tak = false;
+    bool kopia = true;
 };
+
 
 int przebieg(const Polecenie &p)
 {
-    const bool zapis = p.nazwa == QLatin1String("write");
+    // A restore writes the file's image exactly as it stands, without the editors, which
+    // would clear the bytes that carry no setting.
+    const bool przywracanie = p.nazwa == QLatin1String("restore");
+    const bool zapis = przywracanie || p.nazwa == QLatin1String("write");
     Plik_Ustawien::Wynik_Odczytu plik;
     SettingsTab tab;
     Dane_Podstawowe dane;
@@ -244,20 +257,29 @@ int przebieg(const Polecenie &p)
         pasek.zgas();
         return zapytaj(k);
     };
-    pr.Zbierz = [&](Dane_Podstawowe &d, int) { return tab.D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(d); };
+    if (!przywracanie)
+        pr.Zbierz = [&](Dane_Podstawowe &d, int) { return tab.D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(d); };
+    if (p.kopia)
+        pr.Zapisz_Kopie = [](const Dane_Podstawowe &obraz) { return Kopie_Ustawien::Zapisz(obraz); };
     pr.Pokaz = [&](const Dane_Podstawowe &d, int) { tab.D1_Dane_Podstawowe_z_Tablicy_do_StringGridow(d); };
 
     Odczyt_Zapis_Centrali run(kabel->api(), kabel->clock());
     const Wynik_VORU w = zapis ? run.Zapisz(dane, pr) : run.Odczytaj(dane, pr);
     pasek.zgas();
+    if (!w.kopia.isEmpty())
+        wypisz(stdout, Tekst_Kopii(w.kopia));
+    if (const Komunikat_Zapisu k = Komunikat_Konca_Zapisu(w); !k.tekst.isEmpty())
+        return blad(statusPrzebiegu(w), k.tekst);
     if (w.stan == Stan_VORU::Blad_Zbierania)
         return blad(Blad_Pliku, QStringLiteral("%1: the settings cannot be gathered for writing").arg(p.plik));
     if (w.stan == Stan_VORU::Odmowa)
         return Nie_Potwierdzono;
     if (!w.ok())
         return statusPrzebiegu(w);
-    if (zapis)
+    if (zapis) {
+        wypisz(stdout, Tekst_Wyniku_Zapisu(true, QString()));
         return Sukces;
+    }
 
     // Saved as the program saves after a read: the editors gathered into the image.
     if (!tab.D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(dane))
@@ -275,6 +297,53 @@ int pokaz(const QString &sciezka)
     for (const QString &linia : Tekst_Ustawien(tab, plik.opis))
         wypisz(stdout, linia);
     return Sukces;
+}
+
+// A code table number as typed: one to four digits, 0 to 9999.
+bool numerTabeli(const QString &tekst, int *numer)
+{
+    const bool cyfry = !tekst.isEmpty() && tekst.size() <= 4
+                       && std::all_of(tekst.begin(), tekst.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+    if (cyfry)
+        *numer = tekst.toInt();
+    return cyfry;
+}
+
+// codes N: table N's codes of apartments 1 to 64, laid out as the codes grid.
+int kody(const QStringList &args)
+{
+    int numer = 0;
+    if (args.size() != 1)
+        return blad(Blad_Uzycia, QStringLiteral("codes takes one code table number"));
+    if (!numerTabeli(args[0], &numer))
+        return blad(Blad_Uzycia, QStringLiteral("%1 is not a code table number 0 to 9999").arg(args[0]));
+    SettingsTab tab;
+    tab.Ustaw_Tabele_Kodow(Numer_Tabeli_Tekst(numer), Generuj_Kody_Tabeli(numer));
+    wypisz(stdout, QStringLiteral("%1: %2").arg(WJ(55).trimmed(), tab.Numer_Tabeli_kodow_lokali()));
+    for (const QString &linia : Tekst_Kodow_Lokali(tab))
+        wypisz(stdout, linia);
+    return Sukces;
+}
+
+// set-table FILE.qor N: table N's codes and number into the file, gathered as the code
+// table dialog's accept gathers them; the file is replaced only once complete.
+int ustawTabele(const QStringList &args)
+{
+    int numer = 0;
+    if (args.size() != 2)
+        return blad(Blad_Uzycia, QStringLiteral("set-table takes one settings file and one code table number"));
+    if (!numerTabeli(args[1], &numer))
+        return blad(Blad_Uzycia, QStringLiteral("%1 is not a code table number 0 to 9999").arg(args[1]));
+    Plik_Ustawien::Wynik_Odczytu plik;
+    SettingsTab tab;
+    if (const int s = otworzPlik(args[0], plik, tab); s != Sukces)
+        return s;
+    tab.Ustaw_Tabele_Kodow(Numer_Tabeli_Tekst(numer), Generuj_Kody_Tabeli(numer));
+    Dane_Podstawowe dane = plik.dane;
+    if (!tab.D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(dane))
+        return blad(Blad_Pliku, QStringLiteral("%1: the settings cannot be gathered for saving").arg(args[0]));
+    const Plik_Ustawien::Wynik_Zapisu z = Plik_Ustawien::Zapisz(args[0], dane, plik.opis);
+    return z.ok ? Sukces : blad(Blad_Pliku, z.komunikat);
 }
 
 struct Karty
@@ -338,8 +407,14 @@ int main(int argc, char *argv[])
     parser.setApplicationDescription(
         Tytul_Programu + QStringLiteral(" on the command line.\n"
                        "  read FILE.qor    read the unit's settings and save them in FILE.qor\n"
-                       "  write FILE.qor   write the settings of FILE.qor to the unit\n"
+                       "  write FILE.qor   write the settings of FILE.qor to the unit, after saving the\n"
+                       "                   unit's settings as a backup, and read them back to check\n"
+                       "  restore FILE.qor write the 256 bytes of FILE.qor (a backup) to the unit exactly,\n"
+                       "                   checked the same way\n"
                        "  show FILE.qor    list every setting of FILE.qor\n"
+                       "  codes N          list the apartment codes of code table N (0 to 9999)\n"
+                       "  set-table FILE.qor N\n"
+                       "                   put the codes and the number of code table N into FILE.qor\n"
                        "  cards FILE.qor --pdf OUT.pdf [--first N] [--address TEXT] [--codes]\n"
                        "                   the name cards of FILE.qor (ten handset addresses from N,\n"
                        "                   by default its first served one), or with --codes its code\n"
@@ -351,14 +426,17 @@ int main(int argc, char *argv[])
     parser.addOption({QStringLiteral("password"),
                       QStringLiteral("Installer password: \"2846\" and the unit's four digits (default %1).").arg(Haslo_Domyslne),
                       QStringLiteral("DIGITS"), Haslo_Domyslne});
-    parser.addOption({QStringLiteral("yes"), QStringLiteral("write: overwrite the unit's settings without asking.")});
+    parser.addOption({QStringLiteral("yes"), QStringLiteral("write, restore: overwrite the unit's settings without asking.")});
+    parser.addOption({QStringLiteral("no-backup"),
+                      QStringLiteral("write, restore: no backup of the unit's settings before writing (otherwise "
+                                     "saved in %1).").arg(QDir::toNativeSeparators(Kopie_Ustawien::Folder()))});
     parser.addOption({QStringLiteral("pdf"), QStringLiteral("cards: the PDF file to write."), QStringLiteral("OUT.pdf")});
     parser.addOption({QStringLiteral("first"),
                       QStringLiteral("cards: the first handset address of the sheet, 1 to %1.").arg(Najwyzszy_Pierwszy_Adres),
                       QStringLiteral("N")});
-    parser.addOption({QStringLiteral("address"), QStringLiteral("cards: the address printed on the sheet."), QStringLiteral("TEXT")});
+    parser.addOption({QStringLiteral("address"), QStringLiteral("cards: the address printed on the sheet, up to %1 characters.").arg(Najdluzszy_Adres), QStringLiteral("TEXT")});
     parser.addOption({QStringLiteral("codes"), QStringLiteral("cards: the code list instead of the name cards.")});
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("read, write, show or cards"));
+    parser.addPositionalArgument(QStringLiteral("command"), QLatin1String(Polecenia));
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("the settings file (.qor)"));
 
     if (!parser.parse(app.arguments()))
@@ -369,11 +447,16 @@ int main(int argc, char *argv[])
         parser.showVersion();
 
     const QStringList args = parser.positionalArguments();
-    const QStringList polecenia{QStringLiteral("read"), QStringLiteral("write"), QStringLiteral("show"), QStringLiteral("cards")};
+    const QStringList polecenia{QStringLiteral("read"), QStringLiteral("write"), QStringLiteral("restore"),
+                                QStringLiteral("show"), QStringLiteral("cards")};
     if (args.isEmpty())
-        return blad(Blad_Uzycia, QStringLiteral("no command given: read, write, show or cards (see --help)"));
+        return blad(Blad_Uzycia, QStringLiteral("no command given: %1 (see --help)").arg(QLatin1String(Polecenia)));
+    if (args[0] == QLatin1String("codes"))
+        return kody(args.mid(1));
+    if (args[0] == QLatin1String("set-table"))
+        return ustawTabele(args.mid(1));
     if (!polecenia.contains(args[0]))
-        return blad(Blad_Uzycia, QStringLiteral("%1 is not a command: read, write, show or cards").arg(args[0]));
+        return blad(Blad_Uzycia, QStringLiteral("%1 is not a command: %2").arg(args[0], QLatin1String(Polecenia)));
     if (args.size() != 2)
         return blad(Blad_Uzycia, QStringLiteral("%1 takes one settings file").arg(args[0]));
 
@@ -397,6 +480,8 @@ int main(int argc, char *argv[])
                                              .arg(Najwyzszy_Pierwszy_Adres));
         }
         k.adres = parser.value(QStringLiteral("address"));
+        if (k.adres.size() > Najdluzszy_Adres)
+            return blad(Blad_Uzycia, QStringLiteral("--address: at most %1 characters").arg(Najdluzszy_Adres));
         k.kody = parser.isSet(QStringLiteral("codes"));
         return karty(k);
     }
@@ -409,5 +494,6 @@ int main(int argc, char *argv[])
     if (!cyfry || p.haslo.size() > Najdluzsze_Haslo)
         return blad(Blad_Uzycia, QStringLiteral("--password: %1 is not up to %2 digits").arg(p.haslo).arg(Najdluzsze_Haslo));
     p.tak = parser.isSet(QStringLiteral("yes"));
+    p.kopia = !parser.isSet(QStringLiteral("no-backup"));
     return przebieg(p);
 }

@@ -461,6 +461,28 @@ const Wpis_WJ Wpisy_WJ[] = {
     {782, u"Dopasuj do szerokości", u"Fit to width", u"Prispôsobiť šírke"},
     {783, u"Powiększ", u"Zoom in", u"Zväčšiť"},
     {784, u"Pomniejsz", u"Zoom out", u"Zmenšiť"},
+    // The backup taken before a write, the read-back after it, and the backups menu item.
+    {785, u"Nie udało się odczytać ustawień z VEZO do kopii zapasowej. Nic nie zostało zapisane do VEZO.",
+          u"The settings could not be read from VEZO for a backup. Nothing was written to VEZO.",
+          u"Nastavenia sa nepodarilo načítať z VEZO do záložnej kópie. Do VEZO nebolo nič zapísané."},
+    {786, u"Nie udało się zapisać kopii zapasowej ustawień VEZO (%1). Nic nie zostało zapisane do VEZO.",
+          u"The backup of the VEZO settings could not be saved (%1). Nothing was written to VEZO.",
+          u"Záložnú kópiu nastavení VEZO sa nepodarilo uložiť (%1). Do VEZO nebolo nič zapísané."},
+    {787, u"Ustawienia odczytane z VEZO po zapisie różnią się od wysłanych w blokach: %1. Zapis się nie powiódł.",
+          u"The settings read back from VEZO differ from those sent in blocks: %1. The write failed.",
+          u"Nastavenia načítané späť z VEZO sa líšia od odoslaných v blokoch: %1. Zápis zlyhal."},
+    {788, u"Nie udało się odczytać ustawień z VEZO po zapisie, aby je sprawdzić. Zapis nie jest potwierdzony.",
+          u"The settings could not be read back from VEZO to check the write. The write is not confirmed.",
+          u"Nastavenia sa nepodarilo načítať späť z VEZO na kontrolu zápisu. Zápis nie je potvrdený."},
+    {789, u"Poprzednie ustawienia VEZO są w kopii zapasowej: %1",
+          u"The previous settings of VEZO are in the backup file: %1",
+          u"Predchádzajúce nastavenia VEZO sú v záložnom súbore: %1"},
+    {790, u"Kopia zapasowa nie została wykonana.",
+          u"No backup was made.",
+          u"Záložná kópia nebola vytvorená."},
+    {791, u"Zapisano i sprawdzono.", u"Written and checked.", u"Zapísané a skontrolované."},
+    {792, u"Kopia zapasowa: %1", u"Backup: %1", u"Záloha: %1"},
+    {793, u"Kopie zapasowe...", u"Backups...", u"Záložné kópie..."},
 };
 // clang-format on
 

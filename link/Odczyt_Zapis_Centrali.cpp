@@ -1,6 +1,7 @@
 #include "link/Odczyt_Zapis_Centrali.h"
 #include "link/Wymiana.h"
 #include "model/Reguly_Ustawien.h"
+#include <algorithm>
 
 QList<int> Komunikat_VORU::Numery() const
 {
@@ -101,6 +102,22 @@ bool Odczyt_Zapis_Centrali::bramkaHasla(const Przebieg_VORU &p, Start &s) const
     return haslo != QLatin1String("----") && pole.mid(4, 4) == haslo;
 }
 
+int Odczyt_Zapis_Centrali::czytajBloki(Wymiana &wymiana, Dane_Podstawowe &dane, const Przebieg_VORU &p, int maksimum,
+                                       int *przeczytane)
+{
+    for (int n = 0; n < Dane_Podstawowe::Liczba_Blokow; ++n) {
+        bool ok = false;
+        for (int proba = 0; proba < Wywolan_Na_Blok && !ok; ++proba)
+            ok = wymiana.D1_Odczytaj_Osiem_Bajtow(n, dane) == 1;
+        if (!ok)
+            return n;
+        if (przeczytane)
+            *przeczytane = n + 1;
+        pokazPostep(p, n, maksimum);
+    }
+    return -1;
+}
+
 Wynik_VORU Odczyt_Zapis_Centrali::Odczytaj(Dane_Podstawowe &dane, const Przebieg_VORU &p)
 {
     Wynik_VORU w;
@@ -117,18 +134,9 @@ Wynik_VORU Odczyt_Zapis_Centrali::Odczytaj(Dane_Podstawowe &dane, const Przebieg
         Wymiana wymiana(m_api, m_clock, s.Uchwyt_USB);
         w.stan = Stan_VORU::Gotowe;
         postep(0);
-        for (int n = 0; n < Dane_Podstawowe::Liczba_Blokow; ++n) {
-            bool ok = false;
-            for (int proba = 0; proba < Wywolan_Na_Blok && !ok; ++proba)
-                ok = wymiana.D1_Odczytaj_Osiem_Bajtow(n, dane) == 1;
-            if (!ok) {
-                w.blokBledu = n;
-                komunikat(p, w, Stan_VORU::Blad_Transmisji, Komunikat({{735, 1}, {736, 0}}, Rodzaj_Komunikatu::Blad));
-                break;
-            }
-            w.blokiPrzeslane = n + 1;
-            postep(n);
-        }
+        w.blokBledu = czytajBloki(wymiana, dane, p, Maks_Postepu_Odczytu, &w.blokiPrzeslane);
+        if (w.blokBledu >= 0)
+            komunikat(p, w, Stan_VORU::Blad_Transmisji, Komunikat({{735, 1}, {736, 0}}, Rodzaj_Komunikatu::Blad));
         postep(0);
         if (w.ok() && p.Pokaz)
             p.Pokaz(dane, s.wersja);
@@ -159,33 +167,83 @@ Wynik_VORU Odczyt_Zapis_Centrali::Zapisz(Dane_Podstawowe &dane, const Przebieg_V
         w.stan = Stan_VORU::Blad_Zbierania;
     } else {
         Wymiana wymiana(m_api, m_clock, s.Uchwyt_USB);
-        w.stan = Stan_VORU::Gotowe;
-        postep(0);
-        for (int n = 0; n < Dane_Podstawowe::Liczba_Blokow; ++n) {
-            bool ok = false;
-            for (int proba = 0; proba < Wywolan_Na_Blok && !ok; ++proba) {
-                ok = wymiana.D1_Zapisz_Osiem_Bajtow(n, dane) == 1;
-                m_clock.sleepMs(Pauza_Po_Zapisie_Bloku_ms);
-                if (!ok)
-                    m_clock.sleepMs(Pauza_Po_Bledzie_Zapisu_ms);
-            }
-            if (!ok) {
-                w.blokBledu = n;
-                komunikat(p, w, Stan_VORU::Blad_Transmisji,
-                          Komunikat({{727, 1}, {728, 1}, {729, 0}}, Rodzaj_Komunikatu::Blad));
-                break;
-            }
-            w.blokiPrzeslane = n + 1;
-            postep(n);
-            m_clock.sleepMs(Pauza_Po_Bloku_ms);
-        }
-        // Also after a failed block: the unit must leave its write mode.
-        m_clock.sleepMs(Pauza_Przed_Zakonczeniem_ms);
-        wymiana.D1_Zakoncz_Zapis();
-        w.zakonczenieWyslane = true;
-        m_clock.sleepMs(Pauza_Po_Zakonczeniu_ms);
+        if (zapiszKopie(wymiana, p, w))
+            zapiszBloki(wymiana, dane, p, w);
         postep(0);
     }
     zamknij(s);
     return w;
+}
+
+void Odczyt_Zapis_Centrali::zapiszBloki(Wymiana &wymiana, const Dane_Podstawowe &dane, const Przebieg_VORU &p,
+                                        Wynik_VORU &w)
+{
+    auto postep = [&](int n) { pokazPostep(p, n, Maks_Postepu_Zapisu); };
+    w.stan = Stan_VORU::Gotowe;
+    postep(0);
+    for (int n = 0; n < Dane_Podstawowe::Liczba_Blokow; ++n) {
+        bool ok = false;
+        for (int proba = 0; proba < Wywolan_Na_Blok && !ok; ++proba) {
+            ok = wymiana.D1_Zapisz_Osiem_Bajtow(n, dane) == 1;
+            m_clock.sleepMs(Pauza_Po_Zapisie_Bloku_ms);
+            if (!ok)
+                m_clock.sleepMs(Pauza_Po_Bledzie_Zapisu_ms);
+        }
+        if (!ok) {
+            w.blokBledu = n;
+            komunikat(p, w, Stan_VORU::Blad_Transmisji, Komunikat({{727, 1}, {728, 1}, {729, 0}}, Rodzaj_Komunikatu::Blad));
+            break;
+        }
+        w.blokiPrzeslane = n + 1;
+        postep(n);
+        m_clock.sleepMs(Pauza_Po_Bloku_ms);
+    }
+    // A unit can acknowledge a block it did not store as sent: only what it gives back
+    // shows that the write took.
+    if (w.ok())
+        sprawdz(wymiana, dane, p, w);
+    // Also after a failed block: the unit must leave its write mode.
+    m_clock.sleepMs(Pauza_Przed_Zakonczeniem_ms);
+    wymiana.D1_Zakoncz_Zapis();
+    w.zakonczenieWyslane = true;
+    m_clock.sleepMs(Pauza_Po_Zakonczeniu_ms);
+}
+
+bool Odczyt_Zapis_Centrali::zapiszKopie(Wymiana &wymiana, const Przebieg_VORU &p, Wynik_VORU &w)
+{
+    if (!p.Zapisz_Kopie)
+        return true;
+    Dane_Podstawowe kopia;
+    pokazPostep(p, 0, Maks_Postepu_Zapisu);
+    w.blokBledu = czytajBloki(wymiana, kopia, p, Maks_Postepu_Zapisu);
+    if (w.blokBledu >= 0) {
+        w.stan = Stan_VORU::Blad_Kopii;
+        return false;
+    }
+    const Kopie_Ustawien::Wynik k = p.Zapisz_Kopie(kopia);
+    if (!k.ok) {
+        w.stan = Stan_VORU::Kopia_Niezapisana;
+        w.bladKopii = k.komunikat;
+        return false;
+    }
+    w.kopia = k.sciezka;
+    return true;
+}
+
+void Odczyt_Zapis_Centrali::sprawdz(Wymiana &wymiana, const Dane_Podstawowe &wyslane, const Przebieg_VORU &p,
+                                    Wynik_VORU &w)
+{
+    Dane_Podstawowe odczytane;
+    pokazPostep(p, 0, Maks_Postepu_Zapisu);
+    w.blokBledu = czytajBloki(wymiana, odczytane, p, Maks_Postepu_Zapisu);
+    if (w.blokBledu >= 0) {
+        w.stan = Stan_VORU::Brak_Sprawdzenia;
+        return;
+    }
+    for (int n = 0; n < Dane_Podstawowe::Liczba_Blokow; ++n) {
+        if (!std::equal(wyslane.blok(n), wyslane.blok(n) + Dane_Podstawowe::Bajtow_W_Bloku, odczytane.blok(n)))
+            w.blokiRozne << n;
+    }
+    if (!w.blokiRozne.isEmpty())
+        w.stan = Stan_VORU::Niezgodny_Odczyt;
 }

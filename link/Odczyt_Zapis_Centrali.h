@@ -3,10 +3,13 @@
 #include "link/Kabel_USB.h"
 #include "link/LinkClock.h"
 #include "model/Dane_Podstawowe.h"
+#include "model/Kopie_Ustawien.h"
 #include <QList>
 #include <QString>
 #include <functional>
 #include <optional>
+
+class Wymiana;
 
 // The read and the write of the whole image, from the cable's open to its close. The
 // window locks itself before and unlocks itself after; everything it must show or
@@ -44,7 +47,12 @@ enum class Stan_VORU {
     Odmowa,           // write: the question was not answered Yes; nothing written
     Blad_Zbierania,   // write: the editors could not be gathered; nothing written
     Blad_Transmisji,  // a block failed for good: 735/736 (read), 727-729 (write)
+    Blad_Kopii,       // write: the unit's blocks could not be read for the backup (blokBledu); nothing written
+    Kopia_Niezapisana, // write: the backup could not be saved (bladKopii); nothing written
+    Brak_Sprawdzenia, // write: the blocks written could not be read back (blokBledu)
+    Niezgodny_Odczyt, // write: the blocks read back differ from those sent (blokiRozne)
 };
+
 
 struct Wynik_VORU
 {
@@ -54,6 +62,9 @@ struct Wynik_VORU
     int blokiPrzeslane = 0;      // blocks 0 to blokiPrzeslane - 1 went through
     int blokBledu = -1;          // the block that failed for good
     bool zakonczenieWyslane = false; // write: the closing command 22 01 24 went out
+    QString kopia;               // write: the backup of the unit's previous image (empty: none)
+    QString bladKopii;           // Kopia_Niezapisana: why
+    QList<int> blokiRozne;       // Niezgodny_Odczyt: the blocks the unit holds otherwise than sent
     // When the run changed the RTS line itself (no Zmien_RTS callback): what that did.
     std::optional<Wynik_RTS> rts;
 };
@@ -80,6 +91,9 @@ struct Przebieg_VORU
     // Write: gather the editors into the image; false when they cannot be gathered.
     // Unset: the image is written as it stands.
     std::function<bool(Dane_Podstawowe &, int wersja)> Zbierz;
+    // Write: save the unit's image, read after the password gate and before the first
+    // block is written, as a backup. Unset: no backup.
+    std::function<Kopie_Ustawien::Wynik(const Dane_Podstawowe &)> Zapisz_Kopie;
     // Read: show the complete image in the editors.
     std::function<void(const Dane_Podstawowe &, int wersja)> Pokaz;
 };
@@ -101,7 +115,10 @@ public:
     // The whole image from the unit into `dane`, block by block: after a failure the
     // blocks read so far are in `dane` while the editors (Pokaz not called) keep theirs.
     Wynik_VORU Odczytaj(Dane_Podstawowe &dane, const Przebieg_VORU &p);
-    // The editors gathered into `dane` and the whole image written to the unit.
+    // The editors gathered into `dane` and the whole image written to the unit: first the
+    // unit's image is read and saved as a backup (when asked for), then the 32 blocks are
+    // written, read back and compared with what was sent, then the closing command goes.
+    // Only a write whose every block reads back as sent is Gotowe.
     Wynik_VORU Zapisz(Dane_Podstawowe &dane, const Przebieg_VORU &p);
 
 private:
@@ -111,6 +128,16 @@ private:
     void komunikat(const Przebieg_VORU &p, Wynik_VORU &w, Stan_VORU stan, Komunikat_VORU k) const;
     void zamknij(Start &s);
     static void pokazPostep(const Przebieg_VORU &p, int pozycja, int maksimum);
+    // The 32 blocks written, read back and compared, then the closing command.
+    void zapiszBloki(Wymiana &wymiana, const Dane_Podstawowe &dane, const Przebieg_VORU &p, Wynik_VORU &w);
+    // The backup before a write; false when the run must stop (stan says why).
+    bool zapiszKopie(Wymiana &wymiana, const Przebieg_VORU &p, Wynik_VORU &w);
+    // The read-back after a write: stan and blokiRozne say how it compared.
+    void sprawdz(Wymiana &wymiana, const Dane_Podstawowe &wyslane, const Przebieg_VORU &p, Wynik_VORU &w);
+    // Blocks 0 to 31 into `dane`, each with up to four calls, the gauge at n after block n.
+    // The block that failed for good, or -1; *przeczytane counts the blocks read.
+    int czytajBloki(Wymiana &wymiana, Dane_Podstawowe &dane, const Przebieg_VORU &p, int maksimum,
+                    int *przeczytane = nullptr);
 
     FtdiApi &m_api;
     LinkClock &m_clock;

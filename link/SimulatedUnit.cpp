@@ -107,8 +107,11 @@ void SimulatedUnit::receive(quint8 byte, qint64 atMs)
     case State::BlockData:
         if (m_partial.size() == 8) {
             m_received.push_back({atMs, Kind::BlockData, m_partial, true});
-            if (m_target < 32)
-                std::copy(m_partial.begin(), m_partial.end(), m_image.begin() + 8 * m_target);
+            if (m_target < 32) {
+                const quint8 maska = m_target == m_faults.storeWrongBlock ? 0xFF : 0x00;
+                for (int i = 0; i < 8; ++i)
+                    m_image[size_t(8 * m_target + i)] = quint8(m_partial[i]) ^ maska;
+            }
             m_partial.clear();
             m_state = State::Idle;
             if (m_faults.dataAckAfterBytes >= 0)
@@ -150,7 +153,7 @@ void SimulatedUnit::handleFrame(quint8 cmd, quint8 arg, qint64 atMs)
         break;
     }
     case CmdBlockWrite:
-        if (blockSilent(arg))
+        if (blockSilent(arg) || (m_faults.headersSilentFromBlock >= 0 && arg >= m_faults.headersSilentFromBlock))
             break;
         m_state = State::BlockData;
         m_target = arg;
@@ -169,9 +172,10 @@ void SimulatedUnit::handleFrame(quint8 cmd, quint8 arg, qint64 atMs)
 void SimulatedUnit::reply(const QByteArray &bytes, qint64 requestAtMs)
 {
     qint64 at = requestAtMs + ProcessingMs;
-    if (m_faults.lateReplies < 0 || m_replies < m_faults.lateReplies)
-        at += m_faults.lateMs;
     ++m_replies;
+    const int odPierwszego = m_replies - m_faults.lateFromReply; // 0 for the first late one
+    if (odPierwszego >= 0 && (m_faults.lateReplies < 0 || odPierwszego < m_faults.lateReplies))
+        at += m_faults.lateMs;
     at = std::max(at, m_lastOutAt);  // one line: an answer never overtakes the previous one
     m_lastOutAt = at;
     m_out.push_back({at, bytes});

@@ -28,11 +28,18 @@ struct SimFaults
     // comes (the data are stored all the same).
     int dataAckAfterBytes = 0;
     quint8 dataAckFillerByte = 0x00;
-    // The first `lateReplies` answers (-1: every one) come `lateMs` later than usual.
+    // The first `lateReplies` answers (-1: every one) from the `lateFromReply`-th on come
+    // `lateMs` later than usual.
     int lateMs = 0;
     int lateReplies = -1;
+    int lateFromReply = 1;
+    // The data of a write of block n = storeWrongBlock are acknowledged as usual but
+    // stored with every bit inverted (-1: off).
+    int storeWrongBlock = -1;
     // Block reads and write headers of block n >= silentFromBlock go unanswered (-1: off).
     int silentFromBlock = -1;
+    // Only the write headers of block n >= headersSilentFromBlock go unanswered (-1: off).
+    int headersSilentFromBlock = -1;
     // The cable comes out just as the k-th frame starts to arrive: that frame and all
     // that follows is lost, and opens fail until plugIn() (-1: off).
     int unplugAtFrame = -1;

@@ -93,6 +93,16 @@ QStringList Generuj_Kody_Tabeli(int Value)
     return kody;
 }
 
+QString Numer_Tabeli_Tekst(int Value)
+{
+    return QString::number(Value).rightJustified(4, QLatin1Char('0'));
+}
+
+bool Kod_Zgodny_z_Tabela(int n, const QString &kod, const QStringList &kody)
+{
+    return n < 1 || n > 64 || kod == kody.value(n - 1);
+}
+
 const QStringList &CodeTableCache::codes(int Value)
 {
     if (Value != m_value || m_codes.isEmpty()) {

@@ -40,6 +40,13 @@ void siatka(QStringList &out, int szerokosc, const std::function<QString(int)> &
 }
 } // namespace
 
+QStringList Tekst_Kodow_Lokali(const SettingsTab &tab)
+{
+    QStringList out;
+    siatka(out, 4, [&](int n) { return tab.Kod_Lokalu(n); });
+    return out;
+}
+
 QStringList Tekst_Ustawien(const SettingsTab &tab, const QString &opis)
 {
     QStringList out;
@@ -47,7 +54,7 @@ QStringList Tekst_Ustawien(const SettingsTab &tab, const QString &opis)
     out << QStringLiteral("%1: %2").arg(caption(55), tab.Numer_Tabeli_kodow_lokali());
     out << QString();
 
-    siatka(out, 4, [&](int n) { return tab.Kod_Lokalu(n); });
+    out << Tekst_Kodow_Lokali(tab);
     out << QString();
 
     out << caption(200);

@@ -15,6 +15,8 @@ constexpr int Najwyzszy_Pierwszy_Adres = 246;
 constexpr int Liczba_Kodow_Wizytowek = 256;
 // Apartments whose codes the settings tab holds.
 constexpr int Liczba_Lokali_z_Kodem = 64;
+// The longest address the dialog's field takes, in characters.
+constexpr int Najdluzszy_Adres = 40;
 // The device name printed on both sheets.
 inline const QString Nazwa_Urzadzenia = QStringLiteral("VORU");
 

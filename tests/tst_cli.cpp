@@ -1,5 +1,6 @@
 #include "lang/Teksty_WJ.h"
 #include "model/Dane_Podstawowe.h"
+#include "model/Kody_Tabeli.h"
 #include "model/Plik_Ustawien.h"
 #include "model/SettingsTab.h"
 #include "support/PdfWords.h"
@@ -19,7 +20,13 @@ private slots:
     void refusals_data();
     void refusals();
     void showLaysCodesOutByTens();
+    void codesListsATableByTens_data();
+    void codesListsATableByTens();
+    void setTablePutsCodesAndNumberIntoTheFile();
     void cardsWritesTheSheetsAsPdf();
+    void writeBackupAndCheck_data();
+    void writeBackupAndCheck();
+    void restoreWritesTheBytesExactly();
 
 private:
     struct Wynik
@@ -32,7 +39,10 @@ private:
     QString plik(const QString &name) const { return m_dir.filePath(name); }
     QByteArray obraz() const;
 
+    QString kopie() const { return plik(QStringLiteral("dane/vezo/backups")); }
+
     QTemporaryDir m_dir;
+    QString m_dane; // XDG_DATA_HOME of the next runs; empty: a folder in m_dir
 };
 
 namespace {
@@ -63,6 +73,7 @@ tst_cli::Wynik tst_cli::cli(const QStringList &args)
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("VEZO_INI_DIR"), m_dir.path());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), m_dane.isEmpty() ? plik(QStringLiteral("dane")) : m_dane);
     p.setProcessEnvironment(env);
     p.setWorkingDirectory(m_dir.path());
     p.start(QStringLiteral(VEZO_CLI_PATH), args);
@@ -188,7 +199,14 @@ void tst_cli::refusals_data()
     QTest::newRow("wrong password")      << QStringList{"read", wynik, sim, "--sim-password=1234"} << 4 << l(WJ(737));
     QTest::newRow("no terminal, no --yes") << QStringList{"write", dobry.fileName(), sim} << 5 << l("standard input is not a terminal*");
     QTest::newRow("password not digits") << QStringList{"read", wynik, sim, "--password", "2846abcd"} << 2 << l("--password*");
-    QTest::newRow("unknown command")     << QStringList{"fetch", wynik} << 2 << l("fetch is not a command: read, write, show or cards");
+    QTest::newRow("unknown command")     << QStringList{"fetch", wynik} << 2 << l("fetch is not a command: read, write, restore, show, cards, codes or set-table");
+    QTest::newRow("codes, no number")    << QStringList{"codes"} << 2 << l("codes takes one code table number");
+    QTest::newRow("codes 10000")         << QStringList{"codes", "10000"} << 2 << l("10000 is not a code table number 0 to 9999");
+    QTest::newRow("codes, not digits")   << QStringList{"codes", "12a"} << 2 << l("12a is not a code table number 0 to 9999");
+    QTest::newRow("set-table, no number") << QStringList{"set-table", dobry.fileName()} << 2 << l("set-table takes one settings file and one code table number");
+    QTest::newRow("set-table, bad number") << QStringList{"set-table", dobry.fileName(), "99999"} << 2 << l("99999 is not a code table number 0 to 9999");
+    QTest::newRow("set-table, missing file") << QStringList{"set-table", plik("brak.qor"), "7"} << 3 << l(plik("brak.qor") + "*");
+    QTest::newRow("set-table, short file") << QStringList{"set-table", krotki.fileName(), "7"} << 3 << l(WJ(775).arg(krotki.fileName()));
     // clang-format on
 }
 
@@ -234,6 +252,73 @@ void tst_cli::showLaysCodesOutByTens()
     QVERIFY(lines.contains(QStringLiteral("  10 1010 1111 1212 1313 1414 1515 1616 1717 1818 1919")));
     QVERIFY(lines.contains(QStringLiteral("  60 6060 6161 6262 6363 6464")));
     QVERIFY(lines.contains(QStringLiteral("  Instalator password: 0000")));
+}
+
+void tst_cli::codesListsATableByTens_data()
+{
+    QTest::addColumn<QString>("numer");
+    QTest::addColumn<int>("tabela");
+    QTest::addColumn<QString>("etykieta");
+    QTest::newRow("7") << "7" << 7 << "0007";
+    QTest::newRow("leading zeros") << "0042" << 42 << "0042";
+    QTest::newRow("1234") << "1234" << 1234 << "1234";
+    QTest::newRow("0") << "0" << 0 << "0000";
+}
+
+void tst_cli::codesListsATableByTens()
+{
+    QFETCH(QString, numer);
+    QFETCH(int, tabela);
+    QFETCH(QString, etykieta);
+
+    const Wynik w = cli({QStringLiteral("codes"), numer});
+    QCOMPARE(w.status, 0);
+    QVERIFY(w.err.isEmpty());
+    const QStringList kody = Generuj_Kody_Tabeli(tabela);
+    // Row 0 starts with the empty cell of apartment 0; row 60 ends with apartment 64.
+    QStringList oczekiwane{QStringLiteral("Table of codes no: ") + etykieta,
+                           QStringLiteral("        0    1    2    3    4    5    6    7    8    9")};
+    for (int w = 0; w <= 6; ++w) {
+        QString linia = QStringLiteral("  %1").arg(10 * w, 2);
+        for (int k = 0; k <= 9; ++k) {
+            const int n = 10 * w + k;
+            linia += QLatin1Char(' ') + (n >= 1 && n <= 64 ? kody[n - 1] : QStringLiteral("    "));
+        }
+        while (linia.endsWith(QLatin1Char(' ')))
+            linia.chop(1);
+        oczekiwane << linia;
+    }
+    QCOMPARE(QString::fromLocal8Bit(w.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts), oczekiwane);
+}
+
+void tst_cli::setTablePutsCodesAndNumberIntoTheFile()
+{
+    const QByteArray image = obraz();
+    Dane_Podstawowe d;
+    for (int i = 0; i < image.size(); ++i)
+        d[i + 1] = quint8(image[i]);
+    QFile f(plik(QStringLiteral("tabela.qor")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(Plik_Ustawien::Zbuduj(d, QStringLiteral("Blok 7")));
+    f.close();
+
+    const Wynik w = cli({QStringLiteral("set-table"), f.fileName(), QStringLiteral("1234")});
+    QVERIFY2(w.status == 0, w.err.constData());
+    QVERIFY(w.err.isEmpty());
+    QVERIFY(w.out.isEmpty());
+
+    // Number 12 34 in bytes 1 and 2, table 1234's codes, everything else as it was.
+    Dane_Podstawowe oczekiwany = d;
+    oczekiwany[1] = 12;
+    oczekiwany[2] = 34;
+    const QStringList kody = Generuj_Kody_Tabeli(1234);
+    for (int n = 1; n <= 64; ++n)
+        QVERIFY(oczekiwany.Ustaw_Kod_Lokalu(n, kody[n - 1].toInt()));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray bajty = f.readAll();
+    f.close();
+    QCOMPARE(bajty.toHex(), Plik_Ustawien::Zbuduj(oczekiwany, QStringLiteral("Blok 7")).toHex());
+    QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("tabela*")}, QDir::Files), QStringList{"tabela.qor"});
 }
 
 void tst_cli::cardsWritesTheSheetsAsPdf()
@@ -282,11 +367,111 @@ void tst_cli::cardsWritesTheSheetsAsPdf()
     // No --pdf, an address outside 1 to 246, an unwritable place.
     QCOMPARE(cli({QStringLiteral("cards"), f.fileName()}).status, 2);
     QCOMPARE(cli({QStringLiteral("cards"), f.fileName(), QStringLiteral("--pdf"), kody, QStringLiteral("--first"), QStringLiteral("247")}).status, 2);
+    QCOMPARE(cli({QStringLiteral("cards"), f.fileName(), QStringLiteral("--pdf"), kody, QStringLiteral("--address"), QString(41, QLatin1Char('a'))}).status, 2);
     const QString zle = plik(QStringLiteral("brak/karty.pdf"));
     w = cli({QStringLiteral("cards"), f.fileName(), QStringLiteral("--pdf"), zle});
     QCOMPARE(w.status, 3);
     QVERIFY(w.err.contains("vezo-cli: " + QDir::toNativeSeparators(zle).toLocal8Bit() + ": "));
     QVERIFY(!QFile::exists(zle));
+}
+
+void tst_cli::writeBackupAndCheck_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("dane");   // XDG_DATA_HOME: "" a folder, "plik" a file
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("kopia");     // a backup was saved and its path printed
+    QTest::addColumn<QString>("out");    // stdout after the backup's line
+    QTest::addColumn<QString>("err");    // %1: the backup; empty: nothing on stderr
+
+    Dane_Podstawowe d;
+    QFile dobry(plik(QStringLiteral("do-zapisu.qor")));
+    QVERIFY(dobry.open(QIODevice::WriteOnly));
+    dobry.write(Plik_Ustawien::Zbuduj(d, QString()));
+    dobry.close();
+    const QStringList zapis{QStringLiteral("write"), dobry.fileName(), QStringLiteral("--yes"),
+                            QStringLiteral("--link=sim"), QStringLiteral("--sim-version=39")};
+    const QString blad727 = QStringLiteral("vezo-cli: ") + WJ(727) + " " + WJ(728) + " " + WJ(729);
+    // clang-format off
+    QTest::newRow("checked")            << zapis << "" << 0 << true << "Written and checked." << "";
+    QTest::newRow("--no-backup")        << zapis + QStringList{"--no-backup"} << "" << 0 << false << "Written and checked." << "";
+    QTest::newRow("block 5 stored otherwise") << zapis + QStringList{"--sim-store-wrong=5"} << "" << 1 << true << ""
+        << "vezo-cli: The settings read back from VEZO differ from those sent in blocks: 5. The write failed. "
+           "The previous settings of VEZO are in the backup file: %1";
+    QTest::newRow("12 bytes before the acknowledgement") << zapis + QStringList{"--sim-ack-after=12"} << "" << 1 << true << "" << blad727;
+    QTest::newRow("cable pulled during the read-back") << zapis + QStringList{"--sim-unplug-at=70"} << "" << 1 << true << ""
+        << "vezo-cli: The settings could not be read back from VEZO to check the write. The write is not confirmed. "
+           "The previous settings of VEZO are in the backup file: %1";
+    QTest::newRow("backups folder cannot be made") << zapis << "plik" << 3 << false << ""
+        << "vezo-cli: The backup of the VEZO settings could not be saved (" + plik("plik/vezo/backups")
+           + ": the folder cannot be created). Nothing was written to VEZO.";
+    QTest::newRow("read v4.0, one late answer")
+        << QStringList{"read", plik("spozniona.qor"), "--link=sim", "--sim-late=600", "--sim-late-replies=1"} << "" << 0 << false << "" << "";
+    // clang-format on
+}
+
+// A write prints where the backup of the unit's settings went, and fails, saying why,
+// unless the unit gives back what was sent.
+void tst_cli::writeBackupAndCheck()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, dane);
+    QFETCH(int, status);
+    QFETCH(bool, kopia);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+
+    QDir(kopie()).removeRecursively();
+    if (dane == QLatin1String("plik")) {
+        QFile f(plik(QStringLiteral("plik")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        m_dane = f.fileName();
+    }
+    const Wynik w = cli(args);
+    m_dane.clear();
+
+    QCOMPARE(w.status, status);
+    const QStringList kopieZapisane = QDir(kopie()).entryList(QDir::Files);
+    QCOMPARE(kopieZapisane.size(), kopia ? 1 : 0);
+    const QString sciezka = kopia ? QDir(kopie()).filePath(kopieZapisane.first()) : QString();
+    QStringList linie;
+    if (kopia)
+        linie << QStringLiteral("Backup: ") + sciezka;
+    if (!out.isEmpty())
+        linie << out;
+    QCOMPARE(QString::fromLocal8Bit(w.out), linie.isEmpty() ? QString() : linie.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    QCOMPARE(QString::fromLocal8Bit(w.err), err.isEmpty() ? QString() : (kopia ? err.arg(sciezka) : err) + QLatin1Char('\n'));
+}
+
+// restore writes the file's 256 bytes as they stand, also those the editors would clear.
+void tst_cli::restoreWritesTheBytesExactly()
+{
+    Dane_Podstawowe d;
+    for (int nr = 1; nr <= Dane_Podstawowe::Rozmiar_Obrazu; ++nr)
+        d[nr] = quint8(nr * 151 + 7);
+    const QByteArray image(reinterpret_cast<const char *>(d.data()), 256);
+    SettingsTab tab;
+    tab.D1_Dane_Podstawowe_z_Tablicy_do_StringGridow(d);
+    Dane_Podstawowe zebrane;
+    QVERIFY(tab.D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(zebrane));
+    QVERIFY(QByteArray(reinterpret_cast<const char *>(zebrane.data()), 256) != image); // a write would lose bytes
+    QFile f(plik(QStringLiteral("kopia.qor")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(Plik_Ustawien::Zbuduj(d, QString()));
+    f.close();
+
+    QProcess sim;
+    QString port;
+    const QString dump = plik(QStringLiteral("przywrocona.bin"));
+    QVERIFY(startSim(sim, {QStringLiteral("--sim-version=39"), QStringLiteral("--dump"), dump}, &port));
+    const Wynik w = cli({QStringLiteral("restore"), f.fileName(), QStringLiteral("--yes"), QStringLiteral("--no-backup"),
+                         QStringLiteral("--link=serial"), QStringLiteral("--port"), port});
+    stopSim(sim);
+    QVERIFY2(w.status == 0, w.err.constData());
+    QCOMPARE(QString::fromLocal8Bit(w.out), QStringLiteral("Written and checked.\n"));
+    QFile u(dump);
+    QVERIFY(u.open(QIODevice::ReadOnly));
+    QCOMPARE(u.readAll().toHex(' '), image.toHex(' '));
 }
 
 QTEST_GUILESS_MAIN(tst_cli)

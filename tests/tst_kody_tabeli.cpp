@@ -40,6 +40,10 @@ private slots:
     void zlote_kody();
     void bit_pozycji_startowej_data();
     void bit_pozycji_startowej();
+    void numer_tabeli_tekst_data();
+    void numer_tabeli_tekst();
+    void kod_zgodny_z_tabela_data();
+    void kod_zgodny_z_tabela();
 };
 
 void tst_kody_tabeli::ten_sam_numer_te_same_kody()
@@ -157,6 +161,55 @@ void tst_kody_tabeli::para_powyzej_99_daje_0000()
     QCOMPARE(Generuj_Kody_Tabeli(numer).first(), QStringLiteral("0000"));
     const int przed = numer_gdzie([duza](int p) { return p == duza - 1; });
     QCOMPARE(Generuj_Kody_Tabeli(przed).first(), QStringLiteral("0000"));
+}
+
+void tst_kody_tabeli::numer_tabeli_tekst_data()
+{
+    QTest::addColumn<int>("numer");
+    QTest::addColumn<QString>("tekst");
+    QTest::newRow("0") << 0 << "0000";
+    QTest::newRow("7") << 7 << "0007";
+    QTest::newRow("9") << 9 << "0009";
+    QTest::newRow("10") << 10 << "0010";
+    QTest::newRow("99") << 99 << "0099";
+    QTest::newRow("100") << 100 << "0100";
+    QTest::newRow("999") << 999 << "0999";
+    QTest::newRow("1000") << 1000 << "1000";
+    QTest::newRow("1234") << 1234 << "1234";
+    QTest::newRow("9999") << 9999 << "9999";
+}
+
+void tst_kody_tabeli::numer_tabeli_tekst()
+{
+    QFETCH(int, numer);
+    QFETCH(QString, tekst);
+    QCOMPARE(Numer_Tabeli_Tekst(numer), tekst);
+}
+
+void tst_kody_tabeli::kod_zgodny_z_tabela_data()
+{
+    QTest::addColumn<int>("lokal");
+    QTest::addColumn<QString>("kod");
+    QTest::addColumn<bool>("zgodny");
+    // A short table: apartment n's code is entry n - 1.
+    QTest::newRow("apartment 1, its code") << 1 << "1000" << true;
+    QTest::newRow("apartment 1, another code") << 1 << "1001" << false;
+    QTest::newRow("apartment 64, its code") << 64 << "1063" << true;
+    QTest::newRow("apartment 64, empty") << 64 << "" << false;
+    QTest::newRow("apartment 0 is never marked") << 0 << "9999" << true;
+    QTest::newRow("apartment 65 is never marked") << 65 << "9999" << true;
+    QTest::newRow("apartment 69 is never marked") << 69 << "" << true;
+}
+
+void tst_kody_tabeli::kod_zgodny_z_tabela()
+{
+    QFETCH(int, lokal);
+    QFETCH(QString, kod);
+    QFETCH(bool, zgodny);
+    QStringList kody;
+    for (int e = 0; e < 70; ++e)
+        kody << QString::number(1000 + e);
+    QCOMPARE(Kod_Zgodny_z_Tabela(lokal, kod, kody), zgodny);
 }
 
 QTEST_APPLESS_MAIN(tst_kody_tabeli)

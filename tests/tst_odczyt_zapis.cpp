@@ -5,6 +5,8 @@
 #include "link/SimFtdi.h"
 #include "link/SimulatedUnit.h"
 #include "link/Wymiana.h"
+#include "model/Kopie_Ustawien.h"
+#include "model/Plik_Ustawien.h"
 #include "present/LinkPresentation.h"
 #include <QtTest>
 
@@ -129,6 +131,8 @@ private slots:
     void rtsDecydujeStanPrzyciskow_data();
     void rtsDecydujeStanPrzyciskow();
     void tekstKomunikatu();
+    void usterki_data();
+    void usterki();
 };
 
 void TestOdczytZapis::przebiegi_data()
@@ -159,7 +163,8 @@ void TestOdczytZapis::przebiegi_data()
     const Komunikat_VORU kRead = K({{735, 1}, {736, 0}}, MB_Blad), kWrite = K({{727, 1}, {728, 1}, {729, 0}}, MB_Blad);
     const QStringList rEnd{"31/31", "0/31"}, wEnd{"31/32", "0/32"};
     const QList<int> pRead = QList<int>{10} + powtorz({3}, 32);
-    const QList<int> pWrite = QList<int>{10} + powtorz({3, 1, 5}, 32) + QList<int>{30, 10};
+    // A complete write reads the 32 blocks back before the closing command.
+    const QList<int> pWrite = QList<int>{10} + powtorz({3, 1, 5}, 32) + powtorz({3}, 32) + QList<int>{30, 10};
     const QList<int> pWrite5 = QList<int>{10} + powtorz({3, 1, 5}, 5) + powtorz({3, 3, 3, 3, 1, 10}, 4) + QList<int>{30, 10};
     const Stan_VORU G = Stan_VORU::Gotowe;
 
@@ -181,11 +186,11 @@ void TestOdczytZapis::przebiegi_data()
     QTest::newRow("read fails at block 17")          << false << 0x27 << f([](SimFaults &x) { x.silentFromBlock = 17; }) << "" << false << "" << "" << Stan_VORU::Blad_Transmisji << kRead << 17 << V + bloki(0x55, 0, 17) + ramka(0x55, 17).repeated(16) << false << "16/31" << QStringList{"16/31", "0/31"} << QList<int>();
     QTest::newRow("read, cable pulled at block 10")  << false << 0x27 << f([](SimFaults &x) { x.unplugAtFrame = 12; }) << "" << false << "" << "" << Stan_VORU::Blad_Transmisji << kRead << 10 << V + bloki(0x55, 0, 10) << false << "9/31" << QStringList{"9/31", "0/31"} << QList<int>();
 
-    QTest::newRow("write v3.9, empty field")         << true << 0x27 << ok << "" << false << "" << "tak" << G << none << 32 << V + H + Z << true << "" << wEnd << pWrite;
-    QTest::newRow("write v4.0, right password")      << true << 0x28 << ok << "28461205" << false << "" << "tak" << G << none << 32 << V + P + H + Z << true << "" << wEnd << QList<int>();
+    QTest::newRow("write v3.9, empty field")         << true << 0x27 << ok << "" << false << "" << "tak" << G << none << 32 << V + H + B + Z << true << "" << wEnd << pWrite;
+    QTest::newRow("write v4.0, right password")      << true << 0x28 << ok << "28461205" << false << "" << "tak" << G << none << 32 << V + P + H + B + Z << true << "" << wEnd << QList<int>();
     QTest::newRow("write v4.0, wrong prefix")        << true << 0x28 << ok << "00001205" << false << "" << "tak" << Stan_VORU::Zle_Haslo << K({{730, 0}}, MB_Ostrzezenie) << 0 << V << false << "" << QStringList() << QList<int>();
     QTest::newRow("write v4.0, wrong password")      << true << 0x28 << ok << "28460000" << false << "" << "tak" << Stan_VORU::Zle_Haslo << K({{730, 0}}, MB_Ostrzezenie) << 0 << V + P << false << "" << QStringList() << QList<int>();
-    QTest::newRow("write v4.0, administrator")       << true << 0x28 << ok << "1" << true << "" << "tak" << G << none << 32 << V + H + Z << true << "" << wEnd << QList<int>();
+    QTest::newRow("write v4.0, administrator")       << true << 0x28 << ok << "1" << true << "" << "tak" << G << none << 32 << V + H + B + Z << true << "" << wEnd << QList<int>();
     QTest::newRow("write, silent unit")              << true << 0x28 << silent << "28461205" << false << "" << "tak" << Stan_VORU::Brak_Odpowiedzi << k731w << 0 << V.repeated(8) << false << "" << QStringList() << QList<int>();
     QTest::newRow("write fails at block 5")          << true << 0x27 << f([](SimFaults &x) { x.silentFromBlock = 5; }) << "" << false << "" << "tak" << Stan_VORU::Blad_Transmisji << kWrite << 5 << V + bloki(0x56, 0, 5) + ramka(0x56, 5).repeated(16) + Z << true << "4/32" << QStringList{"4/32", "0/32"} << pWrite5;
     QTest::newRow("write, No to the question")       << true << 0x28 << ok << "28461205" << false << "" << "nie" << Stan_VORU::Odmowa << none << 0 << V << false << "" << QStringList() << QList<int>{10};
@@ -359,6 +364,159 @@ void TestOdczytZapis::tekstKomunikatu()
     QCOMPARE(Tekst_Komunikatu(K({{731, 1}}, MB_Ostrzezenie)).right(2), QStringLiteral("\r\n"));
     QCOMPARE(k.Numery(), (QList<int>{731, 742}));
     Nr_Jezyka = zachowany;
+}
+
+namespace {
+// The unit's image before the run and the image a write sends, as Stanowisko sets them.
+QByteArray obrazPrzed()
+{
+    QByteArray b;
+    for (int i = 0; i < 256; ++i)
+        b += char(i * 7 + 3);
+    return b;
+}
+QByteArray obrazWyslany()
+{
+    QByteArray b;
+    for (int i = 0; i < 256; ++i)
+        b += char(i * 13 + 5);
+    return b;
+}
+// Blocks before `n` as sent, the rest as before.
+QByteArray wyslaneDo(int n) { return obrazWyslany().left(8 * n) + obrazPrzed().mid(8 * n); }
+} // namespace
+
+// The faults a write or read can meet on the wire, each with what the unit holds at the
+// end and what the installer is told. A write is Gotowe only when the unit holds what
+// was sent.
+void TestOdczytZapis::usterki_data()
+{
+    QTest::addColumn<bool>("zapis");
+    QTest::addColumn<int>("wersja");
+    QTest::addColumn<SimFaults>("usterki");
+    QTest::addColumn<QString>("folder");        // backups: "" a folder, "plik" a file in its way
+    QTest::addColumn<Stan_VORU>("stan");
+    QTest::addColumn<QList<int>>("bloki");      // blokiRozne, or blokBledu alone
+    QTest::addColumn<QList<int>>("okna");       // the run's own box (first string), none: empty
+    QTest::addColumn<QByteArray>("jednostka");  // the unit's image at the end
+    QTest::addColumn<bool>("kopia");            // a backup of the image before was saved
+    QTest::addColumn<bool>("zakonczenie");
+
+    auto f = [](auto set) { SimFaults x; set(x); return x; };
+    const SimFaults spozniona = f([](SimFaults &x) { x.lateMs = 600; x.lateReplies = 1; });
+    const QList<int> brak;
+    const Stan_VORU G = Stan_VORU::Gotowe;
+    QByteArray zlyBlok7 = obrazWyslany();
+    for (int i = 56; i < 64; ++i)
+        zlyBlok7[i] = char(~zlyBlok7[i]);
+    // Frames of a write: 1 version query, 32 backup reads, 32 headers, 32 reads back; the
+    // unit's answers: the version, 32 blocks, a header and a data acknowledgement per block,
+    // 32 blocks.
+    const int kopiaBlok = 2, zapisBlok = 34, sprawdzenieBlok = 66;
+    auto odpowiedzNaNaglowek = [](int n) { return 1 + 32 + 2 * n + 1; };
+    auto odpowiedzSprawdzenia = [](int n) { return 1 + 32 + 64 + n + 1; };
+
+    // clang-format off
+    QTest::newRow("write, 12 bytes before the data acknowledgement")
+        << true << 0x27 << f([](SimFaults &x) { x.dataAckAfterBytes = 12; }) << "" << Stan_VORU::Blad_Transmisji << QList<int>{0} << QList<int>{727} << wyslaneDo(1) << true << true;
+    QTest::newRow("read v3.9, one late answer")
+        << false << 0x27 << spozniona << "" << G << brak << brak << obrazPrzed() << false << false;
+    QTest::newRow("read v4.0, one late answer")
+        << false << 0x28 << spozniona << "" << G << brak << brak << obrazPrzed() << false << false;
+    QTest::newRow("write, one late header acknowledgement")
+        << true << 0x27 << f([&](SimFaults &x) { x = spozniona; x.lateFromReply = odpowiedzNaNaglowek(1); }) << "" << G << brak << brak << obrazWyslany() << true << true;
+    QTest::newRow("write, one late answer during the backup")
+        << true << 0x27 << f([&](SimFaults &x) { x = spozniona; x.lateFromReply = kopiaBlok + 4; }) << "" << G << brak << brak << obrazWyslany() << true << true;
+    QTest::newRow("write, one late answer during the read-back")
+        << true << 0x27 << f([&](SimFaults &x) { x = spozniona; x.lateFromReply = odpowiedzSprawdzenia(3); }) << "" << G << brak << brak << obrazWyslany() << true << true;
+    QTest::newRow("write, block 7 acknowledged but stored otherwise")
+        << true << 0x27 << f([](SimFaults &x) { x.storeWrongBlock = 7; }) << "" << Stan_VORU::Niezgodny_Odczyt << QList<int>{7} << brak << zlyBlok7 << true << true;
+    QTest::newRow("write, cable pulled during the backup")
+        << true << 0x27 << f([&](SimFaults &x) { x.unplugAtFrame = kopiaBlok + 9; }) << "" << Stan_VORU::Blad_Kopii << QList<int>{9} << brak << obrazPrzed() << false << false;
+    QTest::newRow("write, cable pulled during the write")
+        << true << 0x27 << f([&](SimFaults &x) { x.unplugAtFrame = zapisBlok + 10; }) << "" << Stan_VORU::Blad_Transmisji << QList<int>{10} << QList<int>{727} << wyslaneDo(10) << true << true;
+    QTest::newRow("write, cable pulled during the read-back")
+        << true << 0x27 << f([&](SimFaults &x) { x.unplugAtFrame = sprawdzenieBlok + 5; }) << "" << Stan_VORU::Brak_Sprawdzenia << QList<int>{5} << brak << obrazWyslany() << true << true;
+    QTest::newRow("write, backups folder cannot be written")
+        << true << 0x27 << SimFaults() << "plik" << Stan_VORU::Kopia_Niezapisana << brak << brak << obrazPrzed() << false << false;
+    // clang-format on
+}
+
+void TestOdczytZapis::usterki()
+{
+    QFETCH(bool, zapis);
+    QFETCH(int, wersja);
+    QFETCH(SimFaults, usterki);
+    QFETCH(QString, folder);
+    QFETCH(Stan_VORU, stan);
+    QFETCH(QList<int>, bloki);
+    QFETCH(QList<int>, okna);
+    QFETCH(QByteArray, jednostka);
+    QFETCH(bool, kopia);
+    QFETCH(bool, zakonczenie);
+
+    Stanowisko s;
+    QCOMPARE(s.obrazJednostki, obrazPrzed());
+    QCOMPARE(s.obrazZebrany, obrazWyslany());
+    s.unit.setVersion(quint8(wersja));
+    s.unit.setFaults(usterki);
+    QTemporaryDir dir;
+    QString kopie = dir.filePath(QStringLiteral("backups"));
+    if (folder == QLatin1String("plik")) {
+        QFile w(kopie);
+        QVERIFY(w.open(QIODevice::WriteOnly));
+        kopie += QStringLiteral("/vezo"); // below a file: no one may create it, root neither
+    }
+
+    Przebieg_VORU p;
+    p.Polaczenie_USB = true;
+    p.Haslo_Instalatora = QStringLiteral("28461205");
+    QList<int> pokazane;
+    p.Pokaz_Komunikat = [&](const Komunikat_VORU &k) { pokazane << k.czesci.first().nr; };
+    p.Pytanie = [](const Komunikat_VORU &) { return true; };
+    p.Zbierz = [&](Dane_Podstawowe &d, int) {
+        std::copy(s.obrazZebrany.begin(), s.obrazZebrany.end(), d.data());
+        return true;
+    };
+    p.Zapisz_Kopie = [&](const Dane_Podstawowe &d) { return Kopie_Ustawien::Zapisz(d, kopie); };
+
+    Odczyt_Zapis_Centrali przebieg(s.api, s.clock);
+    const Wynik_VORU w = zapis ? przebieg.Zapisz(s.dane, p) : przebieg.Odczytaj(s.dane, p);
+
+    QCOMPARE(w.stan, stan);
+    QCOMPARE(pokazane, okna);
+    QCOMPARE(s.unit.imageBytes().toHex(' '), jednostka.toHex(' '));
+    if (stan == Stan_VORU::Niezgodny_Odczyt)
+        QCOMPARE(w.blokiRozne, bloki);
+    else
+        QCOMPARE(w.blokBledu, bloki.value(0, -1));
+    QCOMPARE(w.zakonczenieWyslane, zakonczenie);
+    QCOMPARE(s.api.zapisy.contains(QByteArray::fromHex("220124")), zakonczenie);
+    QVERIFY(!s.sim.isOpen());
+    if (!zapis) {
+        QCOMPARE(Stanowisko::obraz(s.dane), s.obrazJednostki);
+        return;
+    }
+
+    // Never a success while the unit holds anything but what was sent, and never a
+    // failure without a word: the run's box, or a state the window and vezo-cli word.
+    if (s.unit.imageBytes() != s.obrazZebrany)
+        QVERIFY(!w.ok());
+    if (!w.ok())
+        QVERIFY(!pokazane.isEmpty() || stan != Stan_VORU::Blad_Transmisji);
+
+    // The backup holds the unit's image before the write, byte for byte.
+    QCOMPARE(!w.kopia.isEmpty(), kopia);
+    if (kopia) {
+        QCOMPARE(QFileInfo(w.kopia).size(), qint64(Plik_Ustawien::Rozmiar));
+        const Plik_Ustawien::Wynik_Odczytu k = Plik_Ustawien::Odczytaj(w.kopia);
+        QCOMPARE(k.stan, Plik_Ustawien::Wynik_Odczytu::Wczytany);
+        QCOMPARE(Stanowisko::obraz(k.dane).toHex(' '), s.obrazJednostki.toHex(' '));
+    } else {
+        QVERIFY(QDir(kopie).entryList(QDir::Files).isEmpty());
+    }
+    if (stan == Stan_VORU::Kopia_Niezapisana)
+        QVERIFY2(w.bladKopii.contains(QDir::toNativeSeparators(kopie)), qPrintable(w.bladKopii));
 }
 
 QTEST_GUILESS_MAIN(TestOdczytZapis)

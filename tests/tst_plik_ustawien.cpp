@@ -6,6 +6,7 @@
 #include <memory>
 #include <sys/resource.h>
 
+#include "model/Kopie_Ustawien.h"
 #include "model/Plik_Ustawien.h"
 
 using namespace Plik_Ustawien;
@@ -85,6 +86,7 @@ private slots:
     void kazde_obciecie_jest_odrzucone();
     void losowe_zmiany_bez_wyjscia_poza_dane();
     void nieudany_zapis_zostawia_stary_plik();
+    void kopie_zapasowe_po_dacie_i_czasie();
 
 private:
     QString sciezka(const QString &nazwa) const { return m_dir->filePath(nazwa); }
@@ -288,6 +290,34 @@ void tst_plik_ustawien::nieudany_zapis_zostawia_stary_plik()
 
     QVERIFY(Zapisz(plik, Dane_Podstawowe(), QStringLiteral("nowy")).ok);
     QCOMPARE(Odczytaj(plik).opis, QStringLiteral("nowy"));
+}
+
+// Backups are named by their moment, never replace one another, and keep the unit's 256
+// bytes as given; the file-only bytes are 0.
+void tst_plik_ustawien::kopie_zapasowe_po_dacie_i_czasie()
+{
+    Dane_Podstawowe obraz;
+    for (int nr = 1; nr <= Dane_Podstawowe::Rozmiar; ++nr)
+        obraz[nr] = quint8(nr * 31 + 1);
+    const QString folder = sciezka(QStringLiteral("a/b/backups"));
+    const QDateTime kiedy(QDate(2026, 3, 4), QTime(5, 6, 7));
+    const Kopie_Ustawien::Wynik pierwsza = Kopie_Ustawien::Zapisz(obraz, folder, kiedy);
+    const Kopie_Ustawien::Wynik druga = Kopie_Ustawien::Zapisz(obraz, folder, kiedy);
+    QVERIFY(pierwsza.ok && druga.ok);
+    QCOMPARE(pierwsza.sciezka, folder + QStringLiteral("/2026-03-04_05-06-07.qor"));
+    QCOMPARE(druga.sciezka, folder + QStringLiteral("/2026-03-04_05-06-07_2.qor"));
+    const Wynik_Odczytu w = Odczytaj(druga.sciezka);
+    QCOMPARE(w.stan, Wynik_Odczytu::Wczytany);
+    QCOMPARE(w.opis, QStringLiteral("2026-03-04 05:06:07"));
+    for (int nr = 1; nr <= Dane_Podstawowe::Rozmiar; ++nr)
+        QCOMPARE(w.dane[nr], nr <= 256 ? quint8(nr * 31 + 1) : quint8(0));
+
+    QFile plik(sciezka(QStringLiteral("plik")));
+    QVERIFY(plik.open(QIODevice::WriteOnly));
+    const Kopie_Ustawien::Wynik zla = Kopie_Ustawien::Zapisz(obraz, plik.fileName() + QStringLiteral("/backups"), kiedy);
+    QVERIFY(!zla.ok);
+    QVERIFY(zla.sciezka.isEmpty());
+    QVERIFY2(zla.komunikat.contains(plik.fileName()), qPrintable(zla.komunikat));
 }
 
 QTEST_APPLESS_MAIN(tst_plik_ustawien)

@@ -4,7 +4,14 @@
 #include "link/MonitorUSB.h"
 #include "support/MainWindowFixture.h"
 
+#include "model/Plik_Ustawien.h"
+
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
@@ -53,6 +60,9 @@ private slots:
     void cableRemovedMidRunThenPluggedAgain_data();
     void cableRemovedMidRunThenPluggedAgain();
     void noToTheQuestionSendsOnlyTheVersionQuery();
+    void writeBackupAndReadBack_data();
+    void writeBackupAndReadBack();
+    void backupsMenuItemOpensTheBackupsFolder();
     void lockDisablesEveryListedControl();
 };
 
@@ -190,7 +200,7 @@ void tst_transfer_okno::writeFailureShowsGaugeThenZero()
     TForm_Main &w = *f.window;
     f.unit.setVersion(0x27);
     f.endSplash();
-    f.unit.faults().silentFromBlock = 5;
+    f.unit.faults().headersSilentFromBlock = 5;
     QList<int> gauge;
     QList<bool> locked;
     f.messages.onMessage([&] {
@@ -224,8 +234,9 @@ void tst_transfer_okno::cableRemovedMidRunThenPluggedAgain()
     f.unit.setVersion(0x27);
     f.endSplash();
     f.unit.clearRecord();
-    // Frame 1 of the run is the version query; block n is frame n + 2.
-    f.unit.faults().unplugAtFrame = 12;
+    // Frame 1 of the run is the version query; block n is frame n + 2 of a read, and its
+    // header frame n + 34 of a write, after the 32 frames of the backup.
+    f.unit.faults().unplugAtFrame = write ? 44 : 12;
     (write ? w.Action_VORU_zapisz_ustawienia : w.Action_VORU_odczytaj_ustawienia)->trigger();
     const QStringList expected = write ? QStringList{msg({725, 726}), msg({727, 728, 729})}
                                        : QStringList{msg({735, 736})};
@@ -255,6 +266,120 @@ void tst_transfer_okno::noToTheQuestionSendsOnlyTheVersionQuery()
     QCOMPARE(int(frames.size()), 1);
     QCOMPARE(frames.front(), QByteArray("\x1F\x01\x21", 3));
     QVERIFY(!f.window->Blokada_Wlaczona);
+}
+
+void tst_transfer_okno::writeBackupAndReadBack_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("box");   // the box after the question, in English; %1 the backup
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<QString>("line");  // under the gauge
+    QTest::newRow("checked") << "" << "" << 0 << "Written and checked. Backup: %1";
+    QTest::newRow("block 3 stored otherwise")
+        << "store3" << "The settings read back from VEZO differ from those sent in blocks: 3. The write failed.\r\n"
+                       "The previous settings of VEZO are in the backup file: %1" << 0x10 << "Backup: %1";
+    QTest::newRow("cable pulled during the read-back")
+        << "unplug" << "The settings could not be read back from VEZO to check the write. The write is not "
+                       "confirmed.\r\nThe previous settings of VEZO are in the backup file: %1" << 0x10 << "Backup: %1";
+    QTest::newRow("backups folder cannot be made")
+        << "nofolder" << "The backup of the VEZO settings could not be saved (%2: the folder cannot be created). "
+                         "Nothing was written to VEZO." << 0x30 << "";
+}
+
+// A write saves the unit's settings first, reads its blocks back after, and says so.
+void tst_transfer_okno::writeBackupAndReadBack()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, box);
+    QFETCH(int, flags);
+    QFETCH(QString, line);
+
+    MainWindowFixture f;
+    TForm_Main &w = *f.window;
+    f.unit.setVersion(0x27);
+    f.unit.setImage(seededImage());
+    f.endSplash();
+    if (fault == QLatin1String("store3"))
+        f.unit.faults().storeWrongBlock = 3;
+    if (fault == QLatin1String("unplug"))
+        f.unit.faults().unplugAtFrame = f.unit.frames().size() + 1 + 32 + 32 + 1;
+    if (fault == QLatin1String("nofolder")) {
+        QFile blocker(f.dataDir.filePath(QStringLiteral("vezo")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
+    }
+    w.Zakladka().Ustaw_Kod_Lokalu(40, QStringLiteral("0404"));
+
+    w.findChild<QAbstractButton *>("Button_Zapisz_Dane_Podstawowe")->click();
+
+    const QStringList backups = QDir(f.backupsDir()).entryList(QDir::Files);
+    QCOMPARE(backups.size(), fault == QLatin1String("nofolder") ? 0 : 1);
+    const QString backup = backups.isEmpty() ? QString() : QDir(f.backupsDir()).filePath(backups.first());
+    QStringList expected{msg({725, 726})};
+    if (!box.isEmpty()) {
+        QString b = box;
+        b.replace(QLatin1String("%2"), f.backupsDir());
+        expected << (b.contains(QLatin1String("%1")) ? b.arg(backup) : b);
+    }
+    QCOMPARE(f.messages.texts(), expected);
+    if (!box.isEmpty())
+        QCOMPARE(f.messages.messages().last().flags, flags);
+    QCOMPARE(w.Label_Wynik_Zapisu->text(), line.isEmpty() ? QString() : line.arg(backup));
+    if (!backup.isEmpty()) {
+        // The unit's settings as they were before the write, byte for byte.
+        const Plik_Ustawien::Wynik_Odczytu k = Plik_Ustawien::Odczytaj(backup);
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(k.dane.data()), 256), seededImage());
+    } else {
+        QCOMPARE(f.unit.imageBytes(), seededImage()); // nothing was written
+    }
+    QVERIFY(!w.Blokada_Wlaczona);
+    QVERIFY(!f.api.isOpen());
+
+    // The line follows the language.
+    if (!line.isEmpty()) {
+        w.Jezyk[0]->trigger();
+        QVERIFY(w.Label_Wynik_Zapisu->text().startsWith(fault.isEmpty() ? WJ(791) : WJ(792).left(5)));
+        w.Jezyk[1]->trigger();
+    }
+}
+
+// File > Backups... opens the open dialog in the backups folder; the chosen backup is
+// opened as any settings file.
+void tst_transfer_okno::backupsMenuItemOpensTheBackupsFolder()
+{
+    MainWindowFixture f;
+    TForm_Main &w = *f.window;
+    f.unit.setVersion(0x27);
+    f.unit.setImage(seededImage());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    f.endSplash();
+    w.Action_VORU_zapisz_ustawienia->trigger();
+    const QStringList backups = QDir(f.backupsDir()).entryList(QDir::Files);
+    QCOMPARE(backups.size(), 1);
+    const QString backup = QDir(f.backupsDir()).filePath(backups.first());
+
+    QString folder;
+    TForm_Main::setFileDialogAnswerer([&](bool save, const QString &, const QString &, const QString &start) {
+        folder = start;
+        return save ? QString() : backup;
+    });
+    QMenuBar *bar = w.menuBar();
+    QMenu *plik = w.findChild<QMenu *>(QStringLiteral("Plik"));
+    QVERIFY(plik);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(plik->menuAction()).center());
+    QTRY_VERIFY(plik->isVisible());
+    QAccessibleInterface *menu = QAccessible::queryAccessibleInterface(plik);
+    QVERIFY(menu);
+    const int item = plik->actions().indexOf(w.Action_Plik_Kopie_zapasowe);
+    QCOMPARE(menu->child(item)->text(QAccessible::Name), QStringLiteral("Backups..."));
+    QTest::mouseClick(plik, Qt::LeftButton, {}, plik->actionGeometry(w.Action_Plik_Kopie_zapasowe).center());
+    TForm_Main::setFileDialogAnswerer({});
+
+    QCOMPARE(folder, f.backupsDir());
+    QCOMPARE(w.Nazwa_Pliku_Ustawien, backup);
+    QVERIFY(w.windowTitle().endsWith(backups.first()));
+    const QString expected = Dane_Podstawowe::Para_Cyfr_Tekst(quint8(seededImage()[80]), quint8(seededImage()[81]));
+    QCOMPARE(w.Zakladka().Kod_Lokalu(40), expected);
 }
 
 // Every control the lock holds, held by pointer: a renamed or dropped control fails here

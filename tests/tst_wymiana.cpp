@@ -27,6 +27,19 @@ struct Stanowisko
 };
 
 QByteArray hex(const char *h) { return QByteArray::fromHex(h); }
+
+// One exchange by name, its result as text.
+QString wykonaj(Stanowisko &s, const QString &op, int blok)
+{
+    Wymiana w(s.api, s.clock, s.uchwyt);
+    if (op == "version")
+        return QString::number(w.D1_Odczytaj_Numer_wersji());
+    if (op == "password")
+        return w.D1_Odczytaj_Haslo_Instalatora();
+    if (op == "read")
+        return QString::number(w.D1_Odczytaj_Osiem_Bajtow(blok, s.dane));
+    return QString::number(w.D1_Zapisz_Osiem_Bajtow(blok, s.dane));
+}
 QByteArray blokDanych(const Dane_Podstawowe &d, int n) { return QByteArray(reinterpret_cast<const char *>(d.blok(n)), 8); }
 QByteArray blokJednostki(const SimulatedUnit &u, int n) { return u.imageBytes().mid(8 * n, 8); }
 }
@@ -130,17 +143,8 @@ void TestWymiana::wymiany()
 
     const Dane_Podstawowe przed = s.dane;
     const QByteArray jednostkaPrzed = s.unit.imageBytes();
-    Wymiana w(s.api, s.clock, s.uchwyt);
     const qint64 start = s.clock.nowMs();
-    QString wynikTekst;
-    if (op == "version")
-        wynikTekst = QString::number(w.D1_Odczytaj_Numer_wersji());
-    else if (op == "password")
-        wynikTekst = w.D1_Odczytaj_Haslo_Instalatora();
-    else if (op == "read")
-        wynikTekst = QString::number(w.D1_Odczytaj_Osiem_Bajtow(blok, s.dane));
-    else
-        wynikTekst = QString::number(w.D1_Zapisz_Osiem_Bajtow(blok, s.dane));
+    const QString wynikTekst = wykonaj(s, op, blok);
     const qint64 czas = s.clock.nowMs() - start;
 
     QCOMPARE(wynikTekst, wynik);
@@ -237,17 +241,7 @@ void TestWymiana::zalegleBajtyPorzucone()
     s.unit.sendUnsolicited(zalegle, 0);
     const int blok = 3;
     const Dane_Podstawowe przed = s.dane;
-    Wymiana w(s.api, s.clock, s.uchwyt);
-    QString wynikTekst;
-    if (op == "version")
-        wynikTekst = QString::number(w.D1_Odczytaj_Numer_wersji());
-    else if (op == "password")
-        wynikTekst = w.D1_Odczytaj_Haslo_Instalatora();
-    else if (op == "read")
-        wynikTekst = QString::number(w.D1_Odczytaj_Osiem_Bajtow(blok, s.dane));
-    else
-        wynikTekst = QString::number(w.D1_Zapisz_Osiem_Bajtow(blok, s.dane));
-    QCOMPARE(wynikTekst, wynik);
+    QCOMPARE(wykonaj(s, op, blok), wynik);
     if (op == "read")
         QCOMPARE(blokDanych(s.dane, blok), blokJednostki(s.unit, blok));
     if (op == "write")

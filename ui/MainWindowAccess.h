@@ -1,4 +1,5 @@
 #pragma once
+#include "model/Poziom_Dostepu.h"
 #include <QModelIndex>
 #include <QString>
 
@@ -40,6 +41,9 @@ public:
     virtual bool D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy() = 0;
     // The I/O description lines, after a change of what they quote.
     virtual void D1_Ustawienia_labeli_opisu_funkcji_modulow_we_wy() = 0;
+    // A login's outcome: the access flags, then the device selection again so that the
+    // window offers what the level offers; nothing on the tabs changes.
+    virtual void Ustaw_Poziom_Dostepu(const Poziom_Dostepu &poziom) = 0;
 
 protected:
     ~MainWindowAccess() = default;

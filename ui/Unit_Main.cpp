@@ -7,6 +7,7 @@
 #include "model/Reguly_Ustawien.h"
 #include "present/LinkPresentation.h"
 #include "ui/StatusBarUSB.h"
+#include "ui/Unit_Admin.h"
 #include "ui/Unit_Panel_Edycji.h"
 #include "ui/Unit_Splash.h"
 #include "ui/Unit_Tabela_Kodow.h"
@@ -149,6 +150,7 @@ TForm_Main::TForm_Main(LinkBinder bindLink, QWidget *parent)
     FormCreate();
     // The other windows, once for the whole run.
     m_formPanelEdycji = new TForm_Panel_Edycji(this);
+    m_formAdmin = new TForm_Admin(this);
 
     // Fixed size comes at the first show, once the contents are styled.
     setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint |
@@ -311,8 +313,9 @@ void TForm_Main::Wybor_Urzadzenia(int numerUrzadzenia, bool Wyczysc_zawartosc)
     int pierwsza = 0;
     int ostatnia = 0;
     if (Numer_Urzadzenia == Plik_Ustawien::Numer_Urzadzenia) {
-        ostatnia = Tryb_Admin ? 1 : 0;
-        m_formTabelaKodow->Pokaz_Przycisk_Generuj(Tryb_Admin || Tryb_Kody);
+        // What the access level offers: the generator button and the service tab.
+        ostatnia = Ostatnia_Widoczna_Zakladka(Poziom());
+        D1_BitBtn_Generuj_tabele_kodow->setVisible(Widac_Generator_Kodow(Poziom()));
         if (Wyczysc_zawartosc) {
             D1_Nanies_Opisy_StringGridow();
             D1_Wyczysc_Zakladki();
@@ -466,6 +469,7 @@ void TForm_Main::Ustaw_WJ_na_komponentach()
     D1_Label_Numer_Lokalu_Dzwonki->setText(WJ(284));
     D1_StringGrid_Ustawienia_Dzwonienia->viewport()->update();
     D1_Nanies_Opisy_StringGridow();
+    Pokaz_Wynik_Zapisu();
 }
 
 void TForm_Main::Zbuduj_Menu()
@@ -484,6 +488,7 @@ void TForm_Main::Zbuduj_Menu()
     Action_Plik_Zapisz_ustawienia = akcja("Action_Plik_Zapisz_ustawienia", 3);
     Action_Plik_Zapisz_ustawienia->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     Action_Plik_Zapisz_jako_ustawienia = akcja("Action_Plik_Zapisz_jako_ustawienia", 4);
+    Action_Plik_Kopie_zapasowe = akcja("Action_Plik_Kopie_zapasowe", 793);
     Action_Plik_Zamknij = akcja("Action_Plik_Zamknij", 5);
     connect(Action_Plik_Zamknij, &QAction::triggered, this, &QWidget::close);
     connect(Action_Plik_Nowe_ustawienia, &QAction::triggered, this, &TForm_Main::Action_Plik_Nowe_ustawieniaExecute);
@@ -493,8 +498,16 @@ void TForm_Main::Zbuduj_Menu()
             &TForm_Main::Action_Plik_Zapisz_ustawieniaExecute);
     connect(Action_Plik_Zapisz_jako_ustawienia, &QAction::triggered, this,
             &TForm_Main::Action_Plik_Zapisz_jako_ustawieniaExecute);
+    connect(Action_Plik_Kopie_zapasowe, &QAction::triggered, this, &TForm_Main::Action_Plik_Kopie_zapasoweExecute);
     Action_Opcje_Admin = akcja("Action_Opcje_Admin", 11);
-    Action_Opcje_Admin->setEnabled(false);
+    connect(Action_Opcje_Admin, &QAction::triggered, this, &TForm_Main::Action_Opcje_AdminExecute);
+    // The menu item shows the action's caption; it is defined disabled, the action is not.
+    ActionOpcjeAdmin1 = new QAction(this);
+    ActionOpcjeAdmin1->setObjectName(QStringLiteral("ActionOpcjeAdmin1"));
+    ActionOpcjeAdmin1->setEnabled(false);
+    connect(Action_Opcje_Admin, &QAction::changed, ActionOpcjeAdmin1,
+            [this] { ActionOpcjeAdmin1->setText(Action_Opcje_Admin->text()); });
+    connect(ActionOpcjeAdmin1, &QAction::triggered, Action_Opcje_Admin, &QAction::trigger);
     // The device actions are not on a menu; their captions are their names.
     Action_VORU_odczytaj_ustawienia = akcja("Action_VORU_odczytaj_ustawienia", -1);
     Action_VORU_odczytaj_ustawienia->setText(Action_VORU_odczytaj_ustawienia->objectName());
@@ -513,13 +526,14 @@ void TForm_Main::Zbuduj_Menu()
     Menu_Plik->addAction(Action_Plik_Otworz_ustawienia);
     Menu_Plik->addAction(Action_Plik_Zapisz_ustawienia);
     Menu_Plik->addAction(Action_Plik_Zapisz_jako_ustawienia);
+    Menu_Plik->addAction(Action_Plik_Kopie_zapasowe);
     Menu_Plik->addSeparator()->setObjectName(QStringLiteral("N1"));
     Menu_Plik->addAction(Action_Plik_Zamknij);
 
     Menu_Opcje1 = mb->addMenu(QString());
     Menu_Opcje1->setObjectName(QStringLiteral("Opcje1"));
     Podpisz(Menu_Opcje1, 10);
-    Menu_Opcje1->addAction(Action_Opcje_Admin);
+    Menu_Opcje1->addAction(ActionOpcjeAdmin1);
 
     Menu_Jezyk = mb->addMenu(QString());
     Menu_Jezyk->setObjectName(QStringLiteral("Jezyk"));
@@ -656,7 +670,13 @@ QWidget *TForm_Main::Zbuduj_Rzad_Grup()
     vl->addWidget(Edit_Haslo_Instalatora, 0, 1, Qt::AlignRight);
     vl->addWidget(odczyt, 1, 0);
     vl->addWidget(zapis, 1, 1);
+    Label_Wynik_Zapisu = new QLabel(voru);
+    Label_Wynik_Zapisu->setObjectName(QStringLiteral("Label_Wynik_Zapisu"));
+    Label_Wynik_Zapisu->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A long backup path must not widen the window.
+    Label_Wynik_Zapisu->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     vl->addWidget(Gauge_VORU, 2, 0, 1, 2);
+    vl->addWidget(Label_Wynik_Zapisu, 3, 0, 1, 2);
     vl->setColumnStretch(0, 1);
     vl->setColumnStretch(1, 1);
     h->addWidget(voru, 1);
@@ -692,4 +712,26 @@ void TForm_Main::Przygotuj_Dzwonki_Pojedynczo()
 {
     if (m_formPanelEdycji)
         m_formPanelEdycji->Przygotuj_Strone_Dzwonkow_Lokalu();
+}
+
+void TForm_Main::Action_Opcje_AdminExecute()
+{
+    m_formAdmin->Pokaz_Modalnie();
+}
+
+void TForm_Main::Ustaw_Poziom_Dostepu(const Poziom_Dostepu &poziom)
+{
+    Tryb_Admin = poziom.Tryb_Admin;
+    Tryb_Kody = poziom.Tryb_Kody;
+    Wybor_Urzadzenia(Numer_Urzadzenia, false);
+}
+
+void TForm_Main::Wlacz_Logowanie()
+{
+    ActionOpcjeAdmin1->setEnabled(true);
+}
+
+void TForm_Main::D1_BitBtn_Generuj_tabele_kodowClick()
+{
+    m_formTabelaKodow->Otworz();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "link/Kabel_USB.h"
 #include "model/Kody_Tabeli.h"
+#include "model/Poziom_Dostepu.h"
 #include "model/SettingsTab.h"
 #include "ui/MainWindowAccess.h"
 #include <QMainWindow>
@@ -31,6 +32,7 @@ class FtdiApi;
 class LinkClock;
 class MonitorUSB;
 class StatusBarUSB;
+class TForm_Admin;
 class TForm_Panel_Edycji;
 class TForm_Splash;
 class TForm_Tabela_Kodow;
@@ -102,12 +104,14 @@ public:
     void Wersja_Centrali(int odpowiedz);
     TForm_Tabela_Kodow *Form_Tabela_Kodow() const { return m_formTabelaKodow; }
     TForm_Panel_Edycji *Form_Panel_Edycji() const { return m_formPanelEdycji; }
+    TForm_Admin *Form_Admin() const { return m_formAdmin; }
     TForm_Wizytowki *Form_Wizytowki() const { return m_formWizytowki; }
     void D1_BitBtn_Przygotuj_wizytowkiClick();
 
     bool Blokada_Wlaczona = false;
     bool Tryb_Admin = false;
     bool Tryb_Kody = false;
+    Poziom_Dostepu Poziom() const { return {Tryb_Admin, Tryb_Kody}; }
     QString Nazwa_Pliku_Ustawien;
 
     // Controls other windows and the tests reach.
@@ -128,6 +132,8 @@ public:
     QLineEdit *D1_Edit_Krotki_Opis = nullptr;
     QLineEdit *Edit_Haslo_Instalatora = nullptr;
     QProgressBar *Gauge_VORU = nullptr;
+    // Under the gauge: how the last write ended and where its backup is.
+    QLabel *Label_Wynik_Zapisu = nullptr;
     QTableView *D1_StringGrid_Kody_Lokali = nullptr;
     QTableView *D1_StringGrid_Parametry = nullptr;
     QTableView *D1_StringGrid_Ustawienia_Dzwonienia = nullptr;
@@ -161,6 +167,8 @@ public:
     void Action_Plik_Otworz_ustawieniaExecute();
     void Action_Plik_Zapisz_ustawieniaExecute();
     void Action_Plik_Zapisz_jako_ustawieniaExecute();
+    // The open dialog in the backups folder.
+    void Action_Plik_Kopie_zapasoweExecute();
     // A settings file named outside the open dialog (the command line, a file manager's
     // double-click), opened as the open action opens the file chosen in the dialog.
     void Otworz_Plik_Ustawien(const QString &plik);
@@ -192,6 +200,14 @@ public:
     void D1_ComboBox_Wartosc_we_portu_P1Change();
 
     QPushButton *D1_BitBtn_Ustawienia_Dzwonienia_Globalne = nullptr;
+    QPushButton *D1_BitBtn_Generuj_tabele_kodow = nullptr;
+
+    // The code table dialog and the login.
+    void D1_BitBtn_Generuj_tabele_kodowClick();
+    void Action_Opcje_AdminExecute();
+    // The login's menu item is greyed by design; a service technician's start enables it.
+    void Wlacz_Logowanie();
+    void Ustaw_Poziom_Dostepu(const Poziom_Dostepu &poziom) override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -212,7 +228,10 @@ private:
     void FormClose();
     void Jezyk_Click(int slot);
     void Zapisz_Nr_Jezyka();
-    QString Pokaz_Dialog_Pliku(bool zapis);
+    // An open or save dialog; `folder` empty: the folder the dialogs last used.
+    QString Pokaz_Dialog_Pliku(bool zapis, const QString &folder = QString());
+    // The last write's end (m_ostatniZapis) under the gauge, in the current language.
+    void Pokaz_Wynik_Zapisu();
     void Ustaw_Tytul(const QString &plik);
     Przebieg_VORU Przebieg_Transferu();
     void Pokaz_Wynik_RTS(const Wynik_RTS &w);
@@ -244,10 +263,17 @@ private:
     QString m_powodPokazany;
     Stan_RTS m_stanRts = Stan_RTS::Poczatkowy;
     QString m_folderDialogow;
+    // How the last write ended, for the line under the gauge.
+    struct Ostatni_Zapis
+    {
+        bool sprawdzony = false;
+        QString kopia;
+    } m_ostatniZapis;
     int m_zakladkaAktywna = 0;
     TForm_Splash *m_formSplash = nullptr;
     TForm_Tabela_Kodow *m_formTabelaKodow = nullptr;
     TForm_Panel_Edycji *m_formPanelEdycji = nullptr;
+    TForm_Admin *m_formAdmin = nullptr;
     TForm_Wizytowki *m_formWizytowki = nullptr;
     std::array<QComboBox *, SettingsTab::Liczba_List> m_combos{};
     std::array<bool, 3> m_fokus{}; // codes, parameters, ringing grid has the focus
@@ -281,7 +307,9 @@ public:
     QAction *Action_Plik_Zapisz_ustawienia = nullptr;
     QAction *Action_Plik_Zapisz_jako_ustawienia = nullptr;
     QAction *Action_Plik_Zamknij = nullptr;
+    QAction *Action_Plik_Kopie_zapasowe = nullptr;
     QAction *Action_Opcje_Admin = nullptr;
+    QAction *ActionOpcjeAdmin1 = nullptr; // its menu item
     QAction *Action_VORU_odczytaj_ustawienia = nullptr;
     QAction *Action_VORU_zapisz_ustawienia = nullptr;
     QAction *OUSB1 = nullptr;

@@ -1,5 +1,6 @@
 // Settings files: new, open, save, save as, and the window caption.
 #include "lang/Teksty_WJ.h"
+#include "model/Kopie_Ustawien.h"
 #include "model/Plik_Ustawien.h"
 #include "ui/Unit_Main.h"
 
@@ -36,14 +37,15 @@ QString TForm_Main::Folder_Dialogow()
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
-QString TForm_Main::Pokaz_Dialog_Pliku(bool zapis)
+QString TForm_Main::Pokaz_Dialog_Pliku(bool zapis, const QString &folder)
 {
     const QString title = WJ(zapis ? 681 : 680);
     const QString filter = WJ(682);
+    const QString start = folder.isEmpty() ? m_folderDialogow : folder;
     if (g_fileAnswerer)
-        return g_fileAnswerer(zapis, title, filter, m_folderDialogow);
+        return g_fileAnswerer(zapis, title, filter, start);
 
-    QFileDialog d(this, title, m_folderDialogow, Filtr_Qt(filter));
+    QFileDialog d(this, title, start, Filtr_Qt(filter));
     d.setDefaultSuffix(QStringLiteral("qor"));
     d.setOption(QFileDialog::ReadOnly, false);
     if (zapis) {
@@ -56,7 +58,9 @@ QString TForm_Main::Pokaz_Dialog_Pliku(bool zapis)
     }
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
         return QString();
-    m_folderDialogow = d.directory().absolutePath();
+    // The backups folder is visited, not made the place for the installer's own files.
+    if (folder.isEmpty())
+        m_folderDialogow = d.directory().absolutePath();
     return d.selectedFiles().first();
 }
 
@@ -112,6 +116,18 @@ bool TForm_Main::Odczyt_danych_podstawowych_z_pliku()
 void TForm_Main::Action_Plik_Otworz_ustawieniaExecute()
 {
     const QString plik = Pokaz_Dialog_Pliku(false);
+    if (plik.isEmpty())
+        return;
+    Nazwa_Pliku_Ustawien = plik;
+    Odczyt_danych_podstawowych_z_pliku();
+}
+
+void TForm_Main::Action_Plik_Kopie_zapasoweExecute()
+{
+    const QString folder = Kopie_Ustawien::Folder();
+    // The dialog should open there even before the first backup was taken.
+    QDir().mkpath(folder);
+    const QString plik = Pokaz_Dialog_Pliku(false, folder);
     if (plik.isEmpty())
         return;
     Nazwa_Pliku_Ustawien = plik;

@@ -2,6 +2,7 @@
 // handlers of the option lists.
 #include "lang/Teksty_WJ.h"
 #include "model/Reguly_Ustawien.h"
+#include "ui/Rysowanie_Siatek.h"
 #include "ui/SiatkaDelegate.h"
 #include "ui/Unit_Main.h"
 
@@ -15,7 +16,6 @@
 #include <QTableView>
 
 namespace {
-const QColor Kolor_Staly(0xD4, 0xD0, 0xC8);
 const QColor Kolor_Zaznaczenia_Fokus(0xA9, 0xD1, 0x8B);
 const QColor Kolor_Zaznaczenia(0xC0, 0xC0, 0xC0);
 const QColor Kolor_Wiersza_Fokus(0xD9, 0xE4, 0xED);
@@ -25,12 +25,6 @@ const QColor Kolor_Wiersza(0xE3, 0xE3, 0xE3);
 void Wypelnij(QPainter *p, const QRect &r, const QColor &c)
 {
     p->fillRect(r, c);
-}
-
-void Pisz(QPainter *p, const QRect &r, const QString &text, const QColor &kolor = Qt::black)
-{
-    p->setPen(kolor);
-    p->drawText(r.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
 }
 
 // The apartment a selection label names, -1 for its "none" text.
@@ -135,24 +129,11 @@ void TForm_Main::D1_StringGrid_Kody_LokaliDrawCell(QPainter *p, int c, int r, co
     const int wierszWybrany = s / 10 + 1;
     const QString &text = m_tab.D1_StringGrid_Kody_Lokali.Cells(c, r);
 
-    if (c == 0 || r == 0) {
-        Wypelnij(p, rect, Kolor_Staly);
-        Pisz(p, rect, QLatin1Char(' ') + text);
-        return;
-    }
-    QColor tlo;
-    if (r % 2 == 1)
-        tlo = c % 2 == 0 ? QColor(0xFF, 0xFB, 0xF0) : QColor(0xFF, 0xF1, 0xCE);
-    else
-        tlo = QColor(0xF7, 0xF5, 0xDB);
-    const int n = SettingsTab::Lokal_Komorki_Kodu(c, r);
-    const bool zgodny = n < 1 || n > 64 || text == wzorce.value(n - 1);
-    const QColor kolor = zgodny ? QColor(Qt::black) : QColor(0xFF, 0x00, 0x00);
-    Wypelnij(p, rect, tlo);
-    Pisz(p, rect, text, kolor);
-    if (c == kolumnaWybrana && r == wierszWybrany) {
+    const bool niezgodny = !Kod_Zgodny_z_Tabela(SettingsTab::Lokal_Komorki_Kodu(c, r), text, wzorce);
+    Rysuj_Komorke_Kodu(p, rect, c, r, text, niezgodny);
+    if (c > 0 && r > 0 && c == kolumnaWybrana && r == wierszWybrany) {
         Wypelnij(p, rect, podswietlenie);
-        Pisz(p, rect, text, kolor);
+        Pisz_w_Komorce(p, rect, text, niezgodny ? Kolor_Kodu_Niezgodnego : QColor(Qt::black));
     }
 }
 
@@ -162,14 +143,14 @@ void TForm_Main::D1_StringGrid_ParametryDrawCell(QPainter *p, int c, int r, cons
     const QString text = QLatin1Char(' ') + m_tab.D1_StringGrid_Parametry.Cells(c, r);
     if (c == 0 || r == 0) {
         Wypelnij(p, rect, Kolor_Staly);
-        Pisz(p, rect, text);
+        Pisz_w_Komorce(p, rect, text);
         return;
     }
-    Wypelnij(p, rect, QColor(0xFF, 0xFB, 0xF0));
-    Pisz(p, rect, text);
+    Wypelnij(p, rect, Kolor_Kremowy);
+    Pisz_w_Komorce(p, rect, text);
     if (r == D1_StringGrid_Parametry->currentIndex().row()) {
         Wypelnij(p, rect, podswietlenie);
-        Pisz(p, rect, text);
+        Pisz_w_Komorce(p, rect, text);
     }
 }
 
@@ -182,20 +163,20 @@ void TForm_Main::StringGrid1DrawCell(QPainter *p, int c, int r, const QRect &rec
     const QString &text = m_tab.D1_StringGrid_Ustawienia_Dzwonienia.Cells(c, r);
     if (c == 0 || r == 0) {
         Wypelnij(p, rect, Kolor_Staly);
-        Pisz(p, rect, text);
+        Pisz_w_Komorce(p, rect, text);
         return;
     }
     const int g = (c - 1) / 3;
     QColor tlo;
     if (r % 2 == 1)
-        tlo = g % 2 == 1 ? QColor(0xFF, 0xFB, 0xF0) : QColor(0xFF, 0xF1, 0xCE);
+        tlo = g % 2 == 1 ? Kolor_Kremowy : QColor(0xFF, 0xF1, 0xCE);
     else
         tlo = g % 2 == 1 ? QColor(0xF7, 0xF5, 0xDB) : QColor(0xEF, 0xEB, 0xB8);
     Wypelnij(p, rect, tlo);
-    Pisz(p, rect, text);
+    Pisz_w_Komorce(p, rect, text);
     if (r == wierszWybrany && c >= pierwszaKolumna && c <= pierwszaKolumna + 2) {
         Wypelnij(p, rect, podswietlenie);
-        Pisz(p, rect, text);
+        Pisz_w_Komorce(p, rect, text);
     }
 }
 

@@ -1,5 +1,6 @@
 // The settings tab of the main window: the three grids and the unit-wide controls.
 #include "lang/Teksty_WJ.h"
+#include "ui/Rysowanie_Siatek.h"
 #include "ui/Unit_Main.h"
 #include "ui/Unit_Wizytowki.h"
 #include "ui/Unit_Tabela_Kodow.h"
@@ -14,39 +15,6 @@
 #include <QTableView>
 
 namespace {
-constexpr int Wysokosc_Wiersza = 17;
-
-QTableView *Siatka(StringGrid *model, const char *name, int col0Width, int colWidth, QWidget *parent)
-{
-    auto *v = new QTableView(parent);
-    v->setObjectName(QString::fromLatin1(name));
-    v->setModel(model);
-    v->horizontalHeader()->hide();
-    v->verticalHeader()->hide();
-    v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    v->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    v->setSelectionMode(QAbstractItemView::SingleSelection);
-    v->setSelectionBehavior(QAbstractItemView::SelectItems);
-    v->setTabKeyNavigation(false);
-    v->setWordWrap(false);
-    QFont f = v->font();
-    f.setPointSize(7);
-    v->setFont(f);
-    int w = 0;
-    for (int c = 0; c < model->ColCount(); ++c) {
-        const int cw = c == 0 ? col0Width : colWidth;
-        v->setColumnWidth(c, cw);
-        w += cw;
-    }
-    for (int r = 0; r < model->RowCount(); ++r)
-        v->setRowHeight(r, Wysokosc_Wiersza);
-    v->setFixedSize(w + 2 * v->frameWidth(), model->RowCount() * Wysokosc_Wiersza + 2 * v->frameWidth());
-    // The first data cell is current, as a string grid starts.
-    v->setCurrentIndex(model->index(1, 1));
-    return v;
-}
-
 QLabel *Etykieta(const char *name, QWidget *parent)
 {
     auto *l = new QLabel(parent);
@@ -105,7 +73,8 @@ QWidget *TForm_Main::Zbuduj_Zakladke_Ustawien()
     auto *gora = new QHBoxLayout;
     gora->setSpacing(8);
     gora->addWidget(Zbuduj_Kody(tab), 0, Qt::AlignTop);
-    D1_StringGrid_Parametry = Blokowana(Siatka(&m_tab.D1_StringGrid_Parametry, "D1_StringGrid_Parametry", 128, 58, tab));
+    D1_StringGrid_Parametry =
+        Blokowana(Zbuduj_Siatke(&m_tab.D1_StringGrid_Parametry, "D1_StringGrid_Parametry", 128, 58, tab));
     gora->addWidget(D1_StringGrid_Parametry, 0, Qt::AlignTop);
     gora->addWidget(Zbuduj_Opcje(tab), 1, Qt::AlignTop);
     v->addLayout(gora);
@@ -139,7 +108,8 @@ QWidget *TForm_Main::Zbuduj_Kody(QWidget *parent)
     naglowek->addSpacing(4);
     naglowek->addWidget(D1_Label_Numer_Lokalu_Kody);
     g->addLayout(naglowek, 0, 0);
-    D1_StringGrid_Kody_Lokali = Blokowana(Siatka(&m_tab.D1_StringGrid_Kody_Lokali, "D1_StringGrid_Kody_Lokali", 26, 36, w));
+    D1_StringGrid_Kody_Lokali = Blokowana(Zbuduj_Siatke(&m_tab.D1_StringGrid_Kody_Lokali, "D1_StringGrid_Kody_Lokali",
+                                                        Szerokosc_Kolumny_Opisu_Kodow, Szerokosc_Kolumny_Kodow, w));
     g->addWidget(D1_StringGrid_Kody_Lokali, 1, 0);
     auto *przyciski = new QHBoxLayout;
     auto *wizytowki = new QPushButton(w);
@@ -147,13 +117,14 @@ QWidget *TForm_Main::Zbuduj_Kody(QWidget *parent)
     Blokowana(wizytowki);
     Podpisz(wizytowki, 51);
     connect(wizytowki, &QPushButton::clicked, this, &TForm_Main::D1_BitBtn_Przygotuj_wizytowkiClick);
-    auto *generuj = new QPushButton(w);
-    generuj->setObjectName(QStringLiteral("D1_BitBtn_Generuj_tabele_kodow"));
-    Blokowana(generuj);
-    Podpisz(generuj, 52);
-    m_formTabelaKodow->Ustaw_Przycisk_Generuj(generuj);
+    D1_BitBtn_Generuj_tabele_kodow = new QPushButton(w);
+    D1_BitBtn_Generuj_tabele_kodow->setObjectName(QStringLiteral("D1_BitBtn_Generuj_tabele_kodow"));
+    Blokowana(D1_BitBtn_Generuj_tabele_kodow);
+    Podpisz(D1_BitBtn_Generuj_tabele_kodow, 52);
+    connect(D1_BitBtn_Generuj_tabele_kodow, &QPushButton::clicked, this,
+            [this] { D1_BitBtn_Generuj_tabele_kodowClick(); });
     przyciski->addWidget(wizytowki);
-    przyciski->addWidget(generuj);
+    przyciski->addWidget(D1_BitBtn_Generuj_tabele_kodow);
     przyciski->addStretch(1);
     g->addLayout(przyciski, 2, 0);
 
@@ -234,7 +205,7 @@ QWidget *TForm_Main::Zbuduj_Dzwonki(QWidget *parent)
 
     constexpr int col0 = 26, col = 22;
     D1_StringGrid_Ustawienia_Dzwonienia = Blokowana(
-        Siatka(&m_tab.D1_StringGrid_Ustawienia_Dzwonienia, "D1_StringGrid_Ustawienia_Dzwonienia", col0, col, w));
+        Zbuduj_Siatke(&m_tab.D1_StringGrid_Ustawienia_Dzwonienia, "D1_StringGrid_Ustawienia_Dzwonienia", col0, col, w));
     // Panel2 to Panel11 head the three columns of each units digit.
     auto *panele = new QWidget(w);
     panele->setFixedSize(D1_StringGrid_Ustawienia_Dzwonienia->width(), 16);

@@ -3,12 +3,15 @@
 #include "lang/Teksty_WJ.h"
 #include "link/MonitorUSB.h"
 #include "link/Odczyt_Zapis_Centrali.h"
+#include "model/Kopie_Ustawien.h"
 #include "present/LinkPresentation.h"
+#include "present/Wynik_Zapisu.h"
 #include "model/Plik_Ustawien.h"
 #include "ui/Unit_Main.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
@@ -36,9 +39,9 @@ void TForm_Main::D1_Blokada(bool Wlaczona, bool Klepsydra)
 
 namespace {
 // The box for each kind of a run's message.
-int Flagi_Komunikatu(const Komunikat_VORU &k)
+int Flagi_Komunikatu(Rodzaj_Komunikatu rodzaj)
 {
-    switch (k.rodzaj) {
+    switch (rodzaj) {
     case Rodzaj_Komunikatu::Blad: return Ikona_Stop;
     case Rodzaj_Komunikatu::Pytanie: return Ikona_Uwaga | Przyciski_Tak_Nie;
     case Rodzaj_Komunikatu::Ostrzezenie: break;
@@ -52,7 +55,7 @@ Przebieg_VORU TForm_Main::Przebieg_Transferu()
     Przebieg_VORU p;
     p.Polaczenie_USB = m_monitor && m_monitor->Polaczenie_USB();
     p.Haslo_Instalatora = Edit_Haslo_Instalatora->text();
-    p.Tryb_Admin = Tryb_Admin;
+    p.Tryb_Admin = Bez_Hasla_Instalatora(Poziom());
     p.Rts = m_stanRts;
     p.Zmien_RTS = [this](bool ustaw) {
         if (ustaw)
@@ -66,9 +69,9 @@ Przebieg_VORU TForm_Main::Przebieg_Transferu()
         Gauge_VORU->setValue(pozycja);
         Gauge_VORU->repaint();
     };
-    p.Pokaz_Komunikat = [this](const Komunikat_VORU &k) { MessageBox(Tekst_Komunikatu(k), QString(), Flagi_Komunikatu(k)); };
+    p.Pokaz_Komunikat = [this](const Komunikat_VORU &k) { MessageBox(Tekst_Komunikatu(k), QString(), Flagi_Komunikatu(k.rodzaj)); };
     p.Pytanie = [this](const Komunikat_VORU &k) {
-        return MessageBox(Tekst_Komunikatu(k), QString(), Flagi_Komunikatu(k)) == Odpowiedz_Tak;
+        return MessageBox(Tekst_Komunikatu(k), QString(), Flagi_Komunikatu(k.rodzaj)) == Odpowiedz_Tak;
     };
     p.Zbierz = [this](Dane_Podstawowe &dane, int) { return m_tab.D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(dane); };
     p.Pokaz = [this](const Dane_Podstawowe &dane, int) {
@@ -93,13 +96,31 @@ void TForm_Main::D1_VORU_Zapisz_ustawienia()
 {
     D1_Blokada(true, true);
     if (m_kabel.api) {
+        m_ostatniZapis = {};
+        Pokaz_Wynik_Zapisu();
+        Przebieg_VORU p = Przebieg_Transferu();
+        p.Zapisz_Kopie = [](const Dane_Podstawowe &obraz) { return Kopie_Ustawien::Zapisz(obraz); };
         Odczyt_Zapis_Centrali run(*m_kabel.api, *m_kabel.clock);
-        const Wynik_VORU w = run.Zapisz(m_dane, Przebieg_Transferu());
+        const Wynik_VORU w = run.Zapisz(m_dane, p);
+        m_ostatniZapis = {w.ok(), w.kopia};
+        Pokaz_Wynik_Zapisu();
         if (w.stan == Stan_VORU::Blad_Zbierania)
             MessageBox(WJ(777), QString(), Ikona_Uwaga);
+        // The run's own boxes have been shown; a checked write shows none.
+        if (const Komunikat_Zapisu k = Komunikat_Konca_Zapisu(w); !k.tekst.isEmpty())
+            MessageBox(k.tekst, QString(), Flagi_Komunikatu(k.rodzaj));
     }
     QCoreApplication::processEvents();
     D1_Blokada(false, false);
+}
+
+void TForm_Main::Pokaz_Wynik_Zapisu()
+{
+    if (!Label_Wynik_Zapisu)
+        return;
+    const QString t = Tekst_Wyniku_Zapisu(m_ostatniZapis.sprawdzony, m_ostatniZapis.kopia);
+    Label_Wynik_Zapisu->setText(t);
+    Label_Wynik_Zapisu->setToolTip(t);
 }
 
 void TForm_Main::Action_VORU_odczytaj_ustawieniaExecute()

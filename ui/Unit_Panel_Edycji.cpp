@@ -3,6 +3,7 @@
 #include "model/Reguly_Ustawien.h"
 #include "model/SettingsTab.h"
 #include "ui/MainWindowAccess.h"
+#include "ui/Okno_Dialogu.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -90,8 +91,7 @@ void TForm_Panel_Edycji::setModalRunner(ModalRunner runner)
 }
 
 TForm_Panel_Edycji::TForm_Panel_Edycji(MainWindowAccess *main)
-    : QDialog(main->Okno(), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                        | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+    : QDialog(main->Okno(), Flagi_Dialogu()),
       m_main(main)
 {
     setObjectName(QStringLiteral("Form_Panel_Edycji"));
@@ -397,21 +397,12 @@ void TForm_Panel_Edycji::Dopasuj_Rozmiar()
     const QSize rozmiar(grupa->width() + 2 * Margines, grupa->height() + 2 * Margines);
     if (minimumSize() != rozmiar || maximumSize() != rozmiar)
         setFixedSize(rozmiar);
-    QRect ramka = frameGeometry();
-    ramka.moveCenter(m_main->Okno()->frameGeometry().center());
-    move(ramka.topLeft());
+    Wysrodkuj_Nad(*this, m_main->Okno());
 }
 
 int TForm_Panel_Edycji::Pokaz_Modalnie()
 {
-    setResult(QDialog::Rejected);
-    if (!g_runner)
-        return exec();
-    show();
-    g_runner(*this);
-    if (isVisible())
-        reject();
-    return result();
+    return ::Pokaz_Modalnie(*this, g_runner);
 }
 
 void TForm_Panel_Edycji::showEvent(QShowEvent *event)

@@ -2,6 +2,7 @@
 #include "lang/Teksty_WJ.h"
 #include "model/SettingsTab.h"
 #include "ui/MainWindowAccess.h"
+#include "ui/Okno_Dialogu.h"
 
 #include <QAbstractScrollArea>
 #include <QComboBox>
@@ -29,7 +30,6 @@ TForm_Wizytowki::PdfDialogAnswerer g_pdfAnswerer;
 // Zoom steps in percentage points, and the smallest zoom they may reach.
 constexpr double Krok_Powiekszenia = 0.10;
 constexpr double Najmniejsze_Powiekszenie = 0.10;
-constexpr int Dlugosc_Adresu = 40;
 // Wide enough for any shift the image can hold, negated: "-65535".
 constexpr int Dlugosc_Przesuniecia = 6;
 const QColor Kremowy(255, 251, 240);
@@ -93,7 +93,7 @@ TForm_Wizytowki::TForm_Wizytowki(MainWindowAccess *main) : QDialog(main->Okno())
     Edit_Przesuniecie_nr_lokalu->setEnabled(false);
     QLabel *l8 = etykieta("Label8", GroupBox3);
     D1_Edit_Adres = nowy<QLineEdit>("D1_Edit_Adres", GroupBox3);
-    D1_Edit_Adres->setMaxLength(Dlugosc_Adresu);
+    D1_Edit_Adres->setMaxLength(Najdluzszy_Adres);
     D1_Button_Przygotuj_wizytowki = nowy<QPushButton>("D1_Button_Przygotuj_wizytowki", GroupBox3);
     QLabel *l1 = etykieta("Label1", GroupBox3, true);
     QLabel *l2 = etykieta("Label2", GroupBox3);
@@ -247,17 +247,8 @@ void TForm_Wizytowki::FormShow()
 void TForm_Wizytowki::Pokaz_Modalnie()
 {
     FormShow();
-    QRect ramka = frameGeometry();
-    ramka.moveCenter(m_main->Okno()->frameGeometry().center());
-    move(ramka.topLeft());
-    if (!g_runner) {
-        exec();
-        return;
-    }
-    show();
-    g_runner(*this);
-    if (isVisible())
-        reject();
+    Wysrodkuj_Nad(*this, m_main->Okno());
+    ::Pokaz_Modalnie(*this, g_runner);
 }
 
 void TForm_Wizytowki::D1_Button_Przygotuj_wizytowkiClick()

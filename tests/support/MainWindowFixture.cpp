@@ -5,6 +5,7 @@
 MainWindowFixture::MainWindowFixture(const QByteArray &iniText, bool cableIn)
 {
     Ustaw_Folder_INI(iniDir.path());
+    qputenv("XDG_DATA_HOME", dataDir.path().toLocal8Bit());
     if (!iniText.isEmpty()) {
         QFile f(iniDir.filePath(QStringLiteral("vezo.ini")));
         if (f.open(QIODevice::WriteOnly))
@@ -24,6 +25,7 @@ MainWindowFixture::~MainWindowFixture()
     messages.answerQuestions(6);
     window.reset();
     Ustaw_Folder_INI(QString());
+    qunsetenv("XDG_DATA_HOME");
 }
 
 void MainWindowFixture::endSplash()

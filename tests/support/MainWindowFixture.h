@@ -20,6 +20,9 @@ struct MainWindowFixture
     void tick();
 
     QTemporaryDir iniDir;
+    // The user's data folder (XDG_DATA_HOME): backups go to backupsDir().
+    QTemporaryDir dataDir;
+    QString backupsDir() const { return dataDir.filePath(QStringLiteral("vezo/backups")); }
     SimulatedUnit unit;
     VirtualClock clock;
     SimFtdi api{unit, clock};

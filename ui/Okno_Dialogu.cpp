@@ -1,0 +1,36 @@
+#include "ui/Okno_Dialogu.h"
+
+Qt::WindowFlags Flagi_Dialogu()
+{
+    return Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+           Qt::CustomizeWindowHint;
+}
+
+void Ustal_Rozmiar(QDialog &okno)
+{
+    okno.adjustSize();
+    const QSize rozmiar = okno.sizeHint().expandedTo(okno.minimumSizeHint());
+    if (okno.minimumSize() != rozmiar || okno.maximumSize() != rozmiar)
+        okno.setFixedSize(rozmiar);
+}
+
+void Wysrodkuj_Nad(QWidget &okno, const QWidget *glowne)
+{
+    if (!glowne)
+        return;
+    QRect ramka = okno.frameGeometry();
+    ramka.moveCenter(glowne->frameGeometry().center());
+    okno.move(ramka.topLeft());
+}
+
+int Pokaz_Modalnie(QDialog &okno, const std::function<void()> &runner)
+{
+    okno.setResult(QDialog::Rejected);
+    if (!runner)
+        return okno.exec();
+    okno.show();
+    runner();
+    if (okno.isVisible())
+        okno.reject();
+    return okno.result();
+}
