@@ -1,6 +1,7 @@
 #include "lang/Teksty_WJ.h"
 #include "link/LinkOptions.h"
 #include "link/SerialFtdi.h"
+#include "ui/Obrazy.h"
 #include "ui/Unit_Main.h"
 #include <QApplication>
 #include <QCommandLineParser>
@@ -26,6 +27,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vezo"));
     QApplication::setApplicationVersion(QStringLiteral(VEZO_VERSION_TEXT));
+    QApplication::setWindowIcon(Ikona_Programu());
     // The desktop entry's name, so the desktop matches the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("pl.zyr.vezo"));
 

@@ -4,7 +4,7 @@
 set -euo pipefail
 PACKAGES=(
   cmake g++ make pkg-config
-  qt6-base-dev qt6-serialport-dev qt6-webengine-dev
+  qt6-base-dev qt6-serialport-dev qt6-svg-dev qt6-webengine-dev
   libgl-dev fonts-dejavu-core
   fonts-crosextra-carlito fonts-liberation poppler-utils
   help2man

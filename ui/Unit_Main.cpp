@@ -150,6 +150,7 @@ TForm_Main::TForm_Main(LinkBinder bindLink, QWidget *parent)
     FormCreate();
     // The other windows, once for the whole run.
     m_formPanelEdycji = new TForm_Panel_Edycji(this);
+    Utworz_Okna_Informacyjne();
     m_formAdmin = new TForm_Admin(this);
 
     // Fixed size comes at the first show, once the contents are styled.

@@ -36,6 +36,9 @@ class TForm_Admin;
 class TForm_Panel_Edycji;
 class TForm_Splash;
 class TForm_Tabela_Kodow;
+class TForm_Help;
+class TAbout;
+class TO_USB;
 class TForm_Wizytowki;
 
 // The main window: menu, tool bar, the row of group boxes, the tabs and the status
@@ -104,6 +107,15 @@ public:
     void Wersja_Centrali(int odpowiedz);
     TForm_Tabela_Kodow *Form_Tabela_Kodow() const { return m_formTabelaKodow; }
     TForm_Panel_Edycji *Form_Panel_Edycji() const { return m_formPanelEdycji; }
+    TForm_Help *Form_Help() const { return m_formHelp; }
+    TAbout *About() const { return m_about; }
+    TO_USB *O_USB() const { return m_oUsb; }
+
+    // The Info menu.
+    void OUSB1Click();
+    void Dodatkowe1Click();
+    void About1Click();
+    void Sprwersj2Click();
     TForm_Admin *Form_Admin() const { return m_formAdmin; }
     TForm_Wizytowki *Form_Wizytowki() const { return m_formWizytowki; }
     void D1_BitBtn_Przygotuj_wizytowkiClick();
@@ -273,6 +285,10 @@ private:
     TForm_Splash *m_formSplash = nullptr;
     TForm_Tabela_Kodow *m_formTabelaKodow = nullptr;
     TForm_Panel_Edycji *m_formPanelEdycji = nullptr;
+    TForm_Help *m_formHelp = nullptr;
+    TAbout *m_about = nullptr;
+    TO_USB *m_oUsb = nullptr;
+    void Utworz_Okna_Informacyjne();
     TForm_Admin *m_formAdmin = nullptr;
     TForm_Wizytowki *m_formWizytowki = nullptr;
     std::array<QComboBox *, SettingsTab::Liczba_List> m_combos{};

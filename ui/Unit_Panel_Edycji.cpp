@@ -4,6 +4,7 @@
 #include "model/SettingsTab.h"
 #include "ui/MainWindowAccess.h"
 #include "ui/Okno_Dialogu.h"
+#include "ui/Sprawdzenie_Wersji.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -102,6 +103,7 @@ TForm_Panel_Edycji::TForm_Panel_Edycji(MainWindowAccess *main)
     // Page 5 belongs to the update check, which fills this group itself.
     GroupBox5 = new QGroupBox(this);
     GroupBox5->setObjectName(QStringLiteral("GroupBox5"));
+    m_strona5 = new Strona_Sprawdzenia_Wersji(GroupBox5, this);
     for (QGroupBox *g : {GroupBox1, GroupBox3, GroupBox4, GroupBox5})
         g->hide();
     FormCreate();
@@ -428,6 +430,9 @@ void TForm_Panel_Edycji::FormShow()
         break;
     case 4:
         D1_ComboBox_Ustawienia_Dzwonkow_Liczba_dzwonkow->setFocus();
+        break;
+    case 5:
+        m_strona5->Pokaz();
         break;
     default:
         break;

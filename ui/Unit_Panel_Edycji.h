@@ -12,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class MainWindowAccess;
+class Strona_Sprawdzenia_Wersji;
 
 // The modal edit panel through which the settings tab's grids are changed. It holds
 // one group box per page and shows only the page named by its tag: 1 apartment code,
@@ -79,6 +80,8 @@ public:
     QGroupBox *GroupBox3 = nullptr;
     QGroupBox *GroupBox4 = nullptr;
     QGroupBox *GroupBox5 = nullptr;
+    // Page 5, the update check.
+    Strona_Sprawdzenia_Wersji *Strona_5() const { return m_strona5; }
 
     // Page 1
     QLabel *Label218 = nullptr;
@@ -164,4 +167,5 @@ private:
 
     MainWindowAccess *m_main;
     int m_tag = 0;
+    Strona_Sprawdzenia_Wersji *m_strona5 = nullptr;
 };

@@ -1,0 +1,268 @@
+#include "model/Adresy_Producenta.h"
+#include "support/MainWindowFixture.h"
+#include "ui/Otworz_Adres.h"
+#include "ui/Sprawdzenie_Wersji.h"
+#include "ui/Unit_Panel_Edycji.h"
+#include "ui/Widok_WWW.h"
+
+#include <QAction>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QtTest>
+#include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+// The web engine is a system library built without the sanitizer: its own sized deletes
+// and what it keeps until the process ends are not ours to report.
+extern "C" const char *__asan_default_options()
+{
+    return "new_delete_type_mismatch=0";
+}
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:libQt6WebEngineCore\nleak:libQt6Quick\nleak:libQt6Qml\n";
+}
+#endif
+
+namespace {
+QByteArray Ini(int slot)
+{
+    return QByteArrayLiteral("[VEZO]\nJezyk=") + QByteArray::number(slot) + '\n';
+}
+
+// The maker's update server, played on a local port: it records every request head and
+// answers with the page given (or not at all).
+class Serwer : public QObject
+{
+public:
+    explicit Serwer(QByteArray strona) : m_strona(std::move(strona))
+    {
+        QVERIFY(m_serwer.listen(QHostAddress::LocalHost));
+        connect(&m_serwer, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *s = m_serwer.nextPendingConnection()) {
+                connect(s, &QTcpSocket::readyRead, s, [this, s] {
+                    m_bufory[s] += s->readAll();
+                    const int koniec = m_bufory[s].indexOf("\r\n\r\n");
+                    if (koniec < 0)
+                        return;
+                    zadania << m_bufory[s].left(koniec);
+                    m_bufory[s].remove(0, koniec + 4);
+                    if (m_strona.isEmpty())
+                        return; // a page that never comes
+                    s->write("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: "
+                             + QByteArray::number(m_strona.size()) + "\r\nConnection: close\r\n\r\n" + m_strona);
+                    s->disconnectFromHost();
+                });
+            }
+        });
+        Adresy_Producenta::Ustaw_Serwer_Aktualizacji(
+            QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_serwer.serverPort())));
+    }
+    ~Serwer() override { Adresy_Producenta::Ustaw_Serwer_Aktualizacji(QUrl()); }
+    QList<QByteArray> zadania;
+
+private:
+    QTcpServer m_serwer;
+    QByteArray m_strona;
+    QHash<QTcpSocket *, QByteArray> m_bufory;
+};
+
+// Whether this process holds the web engine, and whether it runs its helper processes.
+bool Silnik_Zaladowany()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6WebEngineCore");
+}
+int Procesy_Silnika()
+{
+    int n = 0;
+    const QByteArray ja = QByteArray::number(getpid());
+    for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray s = stat.readAll();
+        const QList<QByteArray> pola = s.mid(s.lastIndexOf(')') + 2).split(' ');
+        if (s.contains("(QtWebEngineProc") && pola.size() > 1 && pola[1] == ja)
+            ++n;
+    }
+    return n;
+}
+
+// The main window; page 5 is opened from the Info menu and the runner acts on it.
+struct Stanowisko
+{
+    explicit Stanowisko(int slot) : f(Ini(slot))
+    {
+        setAddressOpener([this](const QUrl &u) { otwarte << u; });
+    }
+    ~Stanowisko()
+    {
+        setAddressOpener({});
+        TForm_Panel_Edycji::setModalRunner({});
+    }
+    void otworzStrone5(std::function<void(TForm_Panel_Edycji &, Strona_Sprawdzenia_Wersji &)> akcja)
+    {
+        TForm_Panel_Edycji::setModalRunner([akcja](TForm_Panel_Edycji &p) { akcja(p, *p.Strona_5()); });
+        w.Sprwersj2->trigger();
+    }
+    MainWindowFixture f;
+    TForm_Main &w = *f.window;
+    QList<QUrl> otwarte;
+};
+} // namespace
+
+class tst_sprawdzenie_wersji : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void noWebEngineAfterStartUp();
+    void obstacle_data();
+    void obstacle();
+    void rootWithoutSandboxSaysSoInOneLine();
+    void requestCarriesOnlyPathAndQuery_data();
+    void requestCarriesOnlyPathAndQuery();
+    void okBlanksTheViewBeforeClosing();
+    void pageLeavingGoesToTheBrowser();
+};
+
+void tst_sprawdzenie_wersji::initTestCase()
+{
+    Strona_Sprawdzenia_Wersji::setModuleFile(QStringLiteral(VEZO_WWW_MODULE));
+}
+
+void tst_sprawdzenie_wersji::noWebEngineAfterStartUp()
+{
+    Stanowisko s(1);
+    s.f.endSplash();
+    s.w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&s.w));
+    QVERIFY(!Silnik_Zaladowany());
+    QCOMPARE(Procesy_Silnika(), 0);
+    QVERIFY(!s.w.findChild<QWidget *>(QStringLiteral("WebBrowser1")));
+    QVERIFY(!s.w.Form_Panel_Edycji()->Strona_5()->WebBrowser1());
+}
+
+void tst_sprawdzenie_wersji::obstacle_data()
+{
+    QTest::addColumn<bool>("root");
+    QTest::addColumn<QByteArray>("disable");
+    QTest::addColumn<QByteArray>("flags");
+    QTest::addColumn<bool>("przeszkoda");
+    QTest::newRow("user") << false << QByteArray() << QByteArray() << false;
+    QTest::newRow("root") << true << QByteArray() << QByteArray() << true;
+    QTest::newRow("root, sandbox off") << true << QByteArray("1") << QByteArray() << false;
+    QTest::newRow("root, sandbox 0") << true << QByteArray("0") << QByteArray() << true;
+    QTest::newRow("root, --no-sandbox") << true << QByteArray() << QByteArray("--foo --no-sandbox") << false;
+    QTest::newRow("root, other flag") << true << QByteArray() << QByteArray("--no-sandboxes") << true;
+}
+
+void tst_sprawdzenie_wersji::obstacle()
+{
+    QFETCH(bool, root);
+    QFETCH(QByteArray, disable);
+    QFETCH(QByteArray, flags);
+    QFETCH(bool, przeszkoda);
+    using P = Strona_Sprawdzenia_Wersji::Przeszkoda;
+    QCOMPARE(Strona_Sprawdzenia_Wersji::Przeszkoda_Uzytkownika(root, disable, flags),
+             przeszkoda ? P::Root_Bez_Piaskownicy : P::Brak);
+}
+
+void tst_sprawdzenie_wersji::rootWithoutSandboxSaysSoInOneLine()
+{
+    if (geteuid() != 0)
+        QSKIP("runs only as root");
+    if (!qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        QSKIP("the sandbox is turned off in this environment");
+    Stanowisko s(0);
+    s.otworzStrone5([&](TForm_Panel_Edycji &, Strona_Sprawdzenia_Wersji &strona) {
+        QVERIFY(!strona.WebBrowser1());
+        QVERIFY(strona.Label_Bez_Strony->isVisible());
+        QVERIFY(strona.Label_Bez_Strony->text().contains(QStringLiteral("root")));
+        QVERIFY(strona.Label_Bez_Strony->text().contains(
+            QStringLiteral("/update/chkupdate.php?ver_nmb=23&amp;prog=VEZO&amp;lang=pl")));
+    });
+    QVERIFY(!Silnik_Zaladowany());
+}
+
+void tst_sprawdzenie_wersji::requestCarriesOnlyPathAndQuery_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QByteArray>("lang");
+    QTest::newRow("Polish") << 0 << QByteArray("pl");
+    QTest::newRow("English") << 1 << QByteArray("en");
+    QTest::newRow("Slovak") << 5 << QByteArray("en");
+}
+
+void tst_sprawdzenie_wersji::requestCarriesOnlyPathAndQuery()
+{
+    QFETCH(int, slot);
+    QFETCH(QByteArray, lang);
+    // As root the engine runs only with its sandbox turned off by the user; this test does so.
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    Serwer serwer("<html><head><title>Update</title></head><body>VEZO 2.3 is current.</body></html>");
+    Stanowisko s(slot);
+    s.otworzStrone5([&](TForm_Panel_Edycji &panel, Strona_Sprawdzenia_Wersji &strona) {
+        QVERIFY(strona.WebBrowser1());
+        QVERIFY(panel.GroupBox5->isVisible());
+        QVERIFY(!panel.GroupBox1->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!serwer.zadania.isEmpty(), 30000);
+    });
+    QCOMPARE(serwer.zadania.size(), 1);
+    const QList<QByteArray> linie = serwer.zadania[0].split('\n');
+    QCOMPARE(linie[0].trimmed(), "GET /update/chkupdate.php?ver_nmb=23&prog=VEZO&lang=" + lang + " HTTP/1.1");
+    // Nothing of the program's own in the headers: no cookie, no referrer, no name of ours.
+    for (const QByteArray &l : linie.mid(1)) {
+        const QByteArray naglowek = l.trimmed().toLower();
+        QVERIFY2(!naglowek.startsWith("cookie") && !naglowek.startsWith("referer"), naglowek.constData());
+        QVERIFY2(!naglowek.contains("vezo") && !naglowek.contains("zyr"), naglowek.constData());
+    }
+    QVERIFY(s.otwarte.isEmpty());
+}
+
+void tst_sprawdzenie_wersji::okBlanksTheViewBeforeClosing()
+{
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    Serwer serwer{QByteArray()}; // a slow page: the answer never comes
+    Stanowisko s(1);
+    QUrl przyZamknieciu;
+    bool zamkniete = false;
+    s.otworzStrone5([&](TForm_Panel_Edycji &panel, Strona_Sprawdzenia_Wersji &strona) {
+        QTRY_VERIFY_WITH_TIMEOUT(!serwer.zadania.isEmpty(), 30000);
+        QVERIFY(strona.WebBrowser1());
+        QObject::connect(&panel, &QDialog::finished, &panel,
+                         [&] { przyZamknieciu = strona.WebBrowser1()->Adres(); });
+        QTest::mouseClick(strona.Button_sprawdz_wersje, Qt::LeftButton);
+        zamkniete = !panel.isVisible();
+    });
+    QVERIFY(zamkniete);
+    QCOMPARE(przyZamknieciu, QUrl(QStringLiteral("about:blank")));
+}
+
+void tst_sprawdzenie_wersji::pageLeavingGoesToTheBrowser()
+{
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // The page sends itself elsewhere: another site and a local file.
+    Serwer serwer("<html><body><script>"
+                  "setTimeout(function(){ location.href = 'file:///etc/hostname'; }, 0);"
+                  "setTimeout(function(){ location.href = 'http://www.example.org/download'; }, 50);"
+                  "</script></body></html>");
+    Stanowisko s(0);
+    s.otworzStrone5([&](TForm_Panel_Edycji &, Strona_Sprawdzenia_Wersji &strona) {
+        QTRY_VERIFY_WITH_TIMEOUT(!s.otwarte.isEmpty(), 30000);
+        QVERIFY(strona.WebBrowser1()->Adres().path().startsWith(QStringLiteral("/update/")));
+    });
+    QCOMPARE(s.otwarte, QList<QUrl>{QUrl(QStringLiteral("http://www.example.org/download"))});
+    QCOMPARE(serwer.zadania.size(), 1);
+}
+
+QTEST_MAIN(tst_sprawdzenie_wersji)
+#include "tst_sprawdzenie_wersji.moc"
