@@ -1,75 +1,144 @@
 // Whole-image read and write through the serial backend against vezo-sim, which paces
-// the line like a real 9600-baud cable. Each run is printed beside its floor: the bytes
-// that crossed the wire at 10 bits each, plus every pause the program took; the ratio
-// of the two says what the backend and the pty add. Goal: 1.15 or below. A ratio under
-// 1 is no error: the 3 ms pause after a frame runs while the frame itself is still on
-// the wire (a write returns once the bytes are queued), so the two overlap.
+// the line like a real 9600-baud cable. A write is three passes (the backup read, the
+// 32 blocks, the read-back); each pass and each whole run is printed beside its floor.
+// The floor follows what was actually sent and received: every byte takes 10 bits at
+// 9600 baud, every prescribed pause is taken, and a pause runs while the bytes just
+// written are still on the wire (a write returns once the bytes are queued), so an
+// answer can start only after both. Goal: 1.15 times the floor or below.
 #include "link/FtdiPrzekaznik.h"
 #include "link/LinkClock.h"
 #include "link/Odczyt_Zapis_Centrali.h"
 #include "link/SerialFtdi.h"
+#include "model/Kopie_Ustawien.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 
-constexpr double Bitow_Na_Bajt = 10.0;
-constexpr double Bodow = 9600.0;
+constexpr double Bajt_s = 10.0 / 9600.0;
 
-// Counts the bytes both ways.
+// The floor of the traffic so far, in seconds: the time the program could not have
+// done with less.
+struct Podloga
+{
+    double teraz = 0;        // the program's side
+    double linia_wolna = 0;  // the PC's bytes are all on the wire by then
+    qint64 bajty = 0;
+
+    void zapis(DWORD n)
+    {
+        linia_wolna = std::max(teraz, linia_wolna) + double(n) * Bajt_s;
+        bajty += n;
+    }
+    void odczyt(DWORD n)
+    {
+        // Nothing received costs nothing here: dropping stale bytes is the program's own.
+        if (n == 0)
+            return;
+        teraz = std::max(teraz, linia_wolna) + double(n) * Bajt_s;
+        bajty += n;
+    }
+    void pauza(int ms) { teraz += ms / 1000.0; }
+};
+
 class Licznik final : public FtdiPrzekaznik
 {
 public:
-    using FtdiPrzekaznik::FtdiPrzekaznik;
-    qint64 bajty = 0;
+    Licznik(FtdiApi &inner, Podloga &p) : FtdiPrzekaznik(inner), m_p(p) {}
     FT_STATUS FT_Read(FT_HANDLE h, void *b, DWORD n, DWORD *r) override
     {
         DWORD got = 0;
         const FT_STATUS s = m_inner.FT_Read(h, b, n, &got);
-        bajty += got;
+        m_p.odczyt(got);
         if (r)
             *r = got;
         return s;
     }
     FT_STATUS FT_Write(FT_HANDLE h, const void *b, DWORD n, DWORD *w) override
     {
-        bajty += n;
+        m_p.zapis(n);
         return m_inner.FT_Write(h, b, n, w);
     }
+
+private:
+    Podloga &m_p;
+};
+
+class ZegarPodlogi final : public LinkClock
+{
+public:
+    ZegarPodlogi(LinkClock &inner, Podloga &p) : m_inner(inner), m_p(p) {}
+    qint64 nowMs() const override { return m_inner.nowMs(); }
+    void sleepMs(int ms) override
+    {
+        m_p.pauza(ms);
+        m_inner.sleepMs(ms);
+    }
+
+private:
+    LinkClock &m_inner;
+    Podloga &m_p;
+};
+
+// One stretch of a run: how long it took and its floor.
+struct Odcinek
+{
+    QByteArray nazwa;
+    double sekundy = 0, podloga = 0;
+    qint64 bajty = 0;
+    double stosunek() const { return podloga > 0 ? sekundy / podloga : 0; }
 };
 
 struct Pomiar
 {
     bool ok = false;
-    double sekundy = 0, podloga = 0;
-    qint64 bajty = 0, pauzyMs = 0;
+    QList<Odcinek> przebiegi; // the passes, then the whole run
 };
 
-Pomiar zmierz(const QString &port, bool zapis)
+Pomiar zmierz(const QString &port, bool zapis, const QString &kopie)
 {
     SerialFtdi serial(port);
-    Licznik api(serial);
+    Podloga podloga;
+    Licznik api(serial, podloga);
     RealClock real;
-    ZegarZPauzami clock(real);
+    ZegarPodlogi clock(real, podloga);
+    QElapsedTimer t;
+
+    // A pass ends when the gauge reaches block 31.
+    QList<Odcinek> odcinki;
+    double poczatekS = 0, poczatekP = 0;
+    qint64 poczatekB = 0;
+    const QList<QByteArray> nazwy = zapis ? QList<QByteArray>{"backup", "write", "check"} : QList<QByteArray>{"read"};
     Przebieg_VORU p;
     p.Polaczenie_USB = true;
     p.Pytanie = [](const Komunikat_VORU &) { return true; };
+    p.Postep = [&](int pozycja, int) {
+        if (pozycja != Dane_Podstawowe::Liczba_Blokow - 1 || odcinki.size() >= nazwy.size())
+            return;
+        const double s = double(t.nsecsElapsed()) / 1e9;
+        odcinki << Odcinek{nazwy[odcinki.size()], s - poczatekS, podloga.teraz - poczatekP, podloga.bajty - poczatekB};
+        poczatekS = s;
+        poczatekP = podloga.teraz;
+        poczatekB = podloga.bajty;
+    };
+    if (zapis)
+        p.Zapisz_Kopie = [&](const Dane_Podstawowe &d) { return Kopie_Ustawien::Zapisz(d, kopie); };
     Dane_Podstawowe dane;
     for (int nr = 1; nr <= Dane_Podstawowe::Rozmiar_Obrazu; ++nr)
         dane[nr] = quint8(nr * 29 + 1);
 
     Odczyt_Zapis_Centrali run(api, clock);
-    QElapsedTimer t;
     t.start();
     const Wynik_VORU w = zapis ? run.Zapisz(dane, p) : run.Odczytaj(dane, p);
     Pomiar m;
-    m.sekundy = double(t.nsecsElapsed()) / 1e9;
-    m.ok = w.ok();
-    m.bajty = api.bajty;
-    m.pauzyMs = clock.sumaMs();
-    m.podloga = double(m.bajty) * Bitow_Na_Bajt / Bodow + double(m.pauzyMs) / 1000.0;
+    m.ok = w.ok() && odcinki.size() == nazwy.size();
+    m.przebiegi = odcinki;
+    m.przebiegi << Odcinek{zapis ? "write run" : "read run", double(t.nsecsElapsed()) / 1e9,
+                           std::max(podloga.teraz, podloga.linia_wolna), podloga.bajty};
     return m;
 }
 
@@ -97,19 +166,27 @@ int main(int argc, char *argv[])
         }
     }
     const QString port = QString::fromLocal8Bit(sim.readLine()).trimmed();
+    QTemporaryDir kopie;
 
-    std::printf("%-6s %4s %8s %8s %9s %9s %7s\n", "run", "ok", "bytes", "pauses", "floor [s]", "took [s]", "ratio");
-    double gorszy[2] = {0, 0};
+    std::printf("%-10s %4s %7s %9s %9s %7s\n", "pass", "ok", "bytes", "floor [s]", "took [s]", "ratio");
+    QMap<QByteArray, double> najgorszy;
+    QList<QByteArray> kolejnosc;
     for (int i = 0; i < powtorzenia; ++i) {
         for (int zapis = 0; zapis < 2; ++zapis) {
-            const Pomiar m = zmierz(port, zapis == 1);
-            const double r = m.sekundy / m.podloga;
-            gorszy[zapis] = qMax(gorszy[zapis], r);
-            std::printf("%-6s %4s %8lld %6lld ms %9.3f %9.3f %7.3f\n", zapis ? "write" : "read", m.ok ? "yes" : "NO",
-                        static_cast<long long>(m.bajty), static_cast<long long>(m.pauzyMs), m.podloga, m.sekundy, r);
+            const Pomiar m = zmierz(port, zapis == 1, kopie.path());
+            for (const Odcinek &o : m.przebiegi) {
+                if (!najgorszy.contains(o.nazwa))
+                    kolejnosc << o.nazwa;
+                najgorszy[o.nazwa] = qMax(najgorszy.value(o.nazwa), o.stosunek());
+                std::printf("%-10s %4s %7lld %9.3f %9.3f %7.3f\n", o.nazwa.constData(), m.ok ? "yes" : "NO",
+                            static_cast<long long>(o.bajty), o.podloga, o.sekundy, o.stosunek());
+            }
         }
     }
-    std::printf("worst ratio: read %.3f, write %.3f (goal 1.15 or below)\n", gorszy[0], gorszy[1]);
+    std::printf("worst ratio (goal 1.15 or below):");
+    for (const QByteArray &n : kolejnosc)
+        std::printf(" %s %.3f%s", n.constData(), najgorszy.value(n), n == kolejnosc.last() ? "" : ",");
+    std::printf("\n");
 
     sim.closeWriteChannel();
     if (!sim.waitForFinished(10000))

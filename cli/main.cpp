@@ -43,16 +43,18 @@ enum Status {
     Blad_Pliku = 3,
     Zle_Haslo = 4,
     Nie_Potwierdzono = 5,
+    Rozne = 1,          // diff: the settings differ, as diff(1) says it
 };
 
 // The commands, as usage messages list them.
-const char Polecenia[] = "read, write, restore, show, cards, codes or set-table";
+const char Polecenia[] = "read, write, restore, show, diff, cards, codes or set-table";
 
 const char Opis_Statusow[] =
     "Exit status: 0 success; 1 no cable, the cable does not open, the unit does not answer, "
     "a transmission error, or the unit holds other settings than were written; 2 wrong usage; "
     "3 the settings file or the backup cannot be read or written; 4 installer password refused; "
-    "5 the overwrite was not confirmed.";
+    "5 the overwrite was not confirmed. diff: 0 the settings are equal, 1 they differ, 3 a file "
+    "cannot be read.";
 
 const QString &Haslo_Domyslne = Haslo_Instalatora_Domyslne;
 constexpr int Najdluzsze_Haslo = 8;
@@ -191,6 +193,26 @@ int otworzPlik(const QString &sciezka, Plik_Ustawien::Wynik_Odczytu &plik, Setti
     return blad(Blad_Pliku, plik.komunikat);
 }
 
+// Every setting that differs, one line each; the status diff(1) would give.
+int wypiszRoznice(const QList<Ustawienie> &a, const QList<Ustawienie> &b)
+{
+    const QStringList roznice = Roznice_Ustawien(a, b);
+    for (const QString &linia : roznice)
+        wypisz(stdout, linia);
+    return roznice.isEmpty() ? Sukces : Rozne;
+}
+
+int porownaj(const QString &a, const QString &b)
+{
+    Plik_Ustawien::Wynik_Odczytu plikA, plikB;
+    SettingsTab tabA, tabB;
+    if (const int s = otworzPlik(a, plikA, tabA); s != Sukces)
+        return s;
+    if (const int s = otworzPlik(b, plikB, tabB); s != Sukces)
+        return s;
+    return wypiszRoznice(Ustawienia_Po_Nazwie(tabA, plikA.opis), Ustawienia_Po_Nazwie(tabB, plikB.opis));
+}
+
 struct Polecenie
 {
     QString nazwa;
@@ -208,10 +230,15 @@ int przebieg(const Polecenie &p)
     // would clear the bytes that carry no setting.
     const bool przywracanie = p.nazwa == QLatin1String("restore");
     const bool zapis = przywracanie || p.nazwa == QLatin1String("write");
+    // diff --unit: the file against one read of the unit.
+    const bool porownanie = p.nazwa == QLatin1String("diff");
     Plik_Ustawien::Wynik_Odczytu plik;
-    SettingsTab tab;
+    SettingsTab tab, tabPliku;
     Dane_Podstawowe dane;
-    if (zapis) {
+    if (porownanie) {
+        if (const int s = otworzPlik(p.plik, plik, tabPliku); s != Sukces)
+            return s;
+    } else if (zapis) {
         if (const int s = otworzPlik(p.plik, plik, tab); s != Sukces)
             return s;
         dane = plik.dane;
@@ -257,6 +284,15 @@ int przebieg(const Polecenie &p)
         pasek.zgas();
         return zapytaj(k);
     };
+    // The version retry changes the RTS line as the window does: each failed call is
+    // said, and the run goes on.
+    pr.Zmien_RTS = [&](bool ustaw) {
+        const Wynik_RTS r = ustaw ? Ustaw_RTS(kabel->api(), pr.Polaczenie_USB, pr.Rts)
+                                  : Kasuj_RTS(kabel->api(), pr.Polaczenie_USB, pr.Rts);
+        pasek.zgas();
+        for (const QString &b : r.bledy)
+            blad(0, b);
+    };
     if (!przywracanie)
         pr.Zbierz = [&](Dane_Podstawowe &d, int) { return tab.D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(d); };
     if (p.kopia)
@@ -280,6 +316,9 @@ int przebieg(const Polecenie &p)
         wypisz(stdout, Tekst_Wyniku_Zapisu(true, QString()));
         return Sukces;
     }
+    // The unit keeps no description: only the file's is there to compare.
+    if (porownanie)
+        return wypiszRoznice(Ustawienia_Po_Nazwie(tabPliku, plik.opis), Ustawienia_Po_Nazwie(tab, plik.opis));
 
     // Saved as the program saves after a read: the editors gathered into the image.
     if (!tab.D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(dane))
@@ -412,6 +451,8 @@ int main(int argc, char *argv[])
                        "  restore FILE.qor write the 256 bytes of FILE.qor (a backup) to the unit exactly,\n"
                        "                   checked the same way\n"
                        "  show FILE.qor    list every setting of FILE.qor\n"
+                       "  diff A.qor B.qor list every setting that differs between A and B\n"
+                       "  diff FILE.qor --unit  the same between FILE.qor and the unit (one read)\n"
                        "  codes N          list the apartment codes of code table N (0 to 9999)\n"
                        "  set-table FILE.qor N\n"
                        "                   put the codes and the number of code table N into FILE.qor\n"
@@ -430,6 +471,7 @@ int main(int argc, char *argv[])
     parser.addOption({QStringLiteral("no-backup"),
                       QStringLiteral("write, restore: no backup of the unit's settings before writing (otherwise "
                                      "saved in %1).").arg(QDir::toNativeSeparators(Kopie_Ustawien::Folder()))});
+    parser.addOption({QStringLiteral("unit"), QStringLiteral("diff: compare the file with the unit's settings.")});
     parser.addOption({QStringLiteral("pdf"), QStringLiteral("cards: the PDF file to write."), QStringLiteral("OUT.pdf")});
     parser.addOption({QStringLiteral("first"),
                       QStringLiteral("cards: the first handset address of the sheet, 1 to %1.").arg(Najwyzszy_Pierwszy_Adres),
@@ -448,7 +490,7 @@ int main(int argc, char *argv[])
 
     const QStringList args = parser.positionalArguments();
     const QStringList polecenia{QStringLiteral("read"), QStringLiteral("write"), QStringLiteral("restore"),
-                                QStringLiteral("show"), QStringLiteral("cards")};
+                                QStringLiteral("show"), QStringLiteral("diff"), QStringLiteral("cards")};
     if (args.isEmpty())
         return blad(Blad_Uzycia, QStringLiteral("no command given: %1 (see --help)").arg(QLatin1String(Polecenia)));
     if (args[0] == QLatin1String("codes"))
@@ -457,8 +499,15 @@ int main(int argc, char *argv[])
         return ustawTabele(args.mid(1));
     if (!polecenia.contains(args[0]))
         return blad(Blad_Uzycia, QStringLiteral("%1 is not a command: %2").arg(args[0], QLatin1String(Polecenia)));
-    if (args.size() != 2)
+    const bool zJednostka = parser.isSet(QStringLiteral("unit"));
+    if (args[0] == QLatin1String("diff")) {
+        if (args.size() != (zJednostka ? 2 : 3))
+            return blad(Blad_Uzycia, QStringLiteral("diff takes two settings files, or one and --unit"));
+        if (!zJednostka)
+            return porownaj(args[1], args[2]);
+    } else if (args.size() != 2) {
         return blad(Blad_Uzycia, QStringLiteral("%1 takes one settings file").arg(args[0]));
+    }
 
     Polecenie p;
     p.nazwa = args[0];

@@ -483,6 +483,11 @@ const Wpis_WJ Wpisy_WJ[] = {
     {791, u"Zapisano i sprawdzono.", u"Written and checked.", u"Zapísané a skontrolované."},
     {792, u"Kopia zapasowa: %1", u"Backup: %1", u"Záloha: %1"},
     {793, u"Kopie zapasowe...", u"Backups...", u"Záložné kópie..."},
+    // A trace file asked for on the command line that cannot be created.
+    // %1 is the file and the system's reason.
+    {794, u"Nie można utworzyć pliku śladu %1. Program kończy pracę.",
+          u"The trace file cannot be created: %1. The program ends.",
+          u"Súbor záznamu nie je možné vytvoriť: %1. Program končí."},
 };
 // clang-format on
 

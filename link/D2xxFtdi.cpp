@@ -15,6 +15,7 @@ void D2xxFtdi::unbind()
     m_setTimeouts = nullptr;
     m_setRts = nullptr;
     m_clrRts = nullptr;
+    m_purge = nullptr;
     if (m_library.isLoaded())
         m_library.unload();
 }
@@ -48,6 +49,7 @@ bool D2xxFtdi::load(QString *error)
     bind(m_library, "FT_SetTimeouts", &m_setTimeouts, &missing);
     bind(m_library, "FT_SetRts", &m_setRts, &missing);
     bind(m_library, "FT_ClrRts", &m_clrRts, &missing);
+    bind(m_library, "FT_Purge", &m_purge, &missing);
     if (!missing.isEmpty()) {
         if (error)
             *error = QStringLiteral("%1: missing %2").arg(m_library.fileName(), missing.join(QStringLiteral(", ")));
@@ -104,3 +106,5 @@ FT_STATUS D2xxFtdi::FT_SetTimeouts(FT_HANDLE handle, DWORD readMs, DWORD writeMs
 FT_STATUS D2xxFtdi::FT_SetRts(FT_HANDLE handle) { return m_bound ? m_setRts(handle) : FT_INVALID_HANDLE; }
 
 FT_STATUS D2xxFtdi::FT_ClrRts(FT_HANDLE handle) { return m_bound ? m_clrRts(handle) : FT_INVALID_HANDLE; }
+
+FT_STATUS D2xxFtdi::FT_Purge(FT_HANDLE handle, DWORD mask) { return m_bound ? m_purge(handle, mask) : FT_INVALID_HANDLE; }

@@ -14,7 +14,7 @@ public:
     explicit D2xxFtdi(const QString &library = QString::fromLatin1(DefaultLibrary));
     ~D2xxFtdi() override;
 
-    // Loads the library and binds all eight functions; on failure says why in *error
+    // Loads the library and binds all nine functions; on failure says why in *error
     // and leaves nothing loaded.
     bool load(QString *error = nullptr);
     bool isLoaded() const { return m_bound; }
@@ -27,6 +27,7 @@ public:
     FT_STATUS FT_SetTimeouts(FT_HANDLE handle, DWORD readMs, DWORD writeMs) override;
     FT_STATUS FT_SetRts(FT_HANDLE handle) override;
     FT_STATUS FT_ClrRts(FT_HANDLE handle) override;
+    FT_STATUS FT_Purge(FT_HANDLE handle, DWORD mask) override;
 
 private:
 #if defined(_WIN32) && !defined(_WIN64)
@@ -40,6 +41,7 @@ private:
     using WriteFn = FT_STATUS(VEZO_D2XX_CALL *)(FT_HANDLE handle, void *buffer, DWORD toWrite, DWORD *written);
     using BaudFn = FT_STATUS(VEZO_D2XX_CALL *)(FT_HANDLE handle, DWORD baud);
     using TimeoutsFn = FT_STATUS(VEZO_D2XX_CALL *)(FT_HANDLE handle, DWORD readMs, DWORD writeMs);
+    using PurgeFn = FT_STATUS(VEZO_D2XX_CALL *)(FT_HANDLE handle, DWORD mask);
 #undef VEZO_D2XX_CALL
 
     void unbind();
@@ -54,4 +56,5 @@ private:
     TimeoutsFn m_setTimeouts = nullptr;
     HandleFn m_setRts = nullptr;
     HandleFn m_clrRts = nullptr;
+    PurgeFn m_purge = nullptr;
 };

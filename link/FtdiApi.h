@@ -1,8 +1,7 @@
 #pragma once
 #include <cstdint>
 
-// The eight calls of the USB cable's driver interface, in the shape the program uses
-// them. Every call returns a status, 0 meaning success. Backends: the vendor's library
+// The calls of the USB cable's driver interface, in the shape the program uses them. Every call returns a status, 0 meaning success. Backends: the vendor's library
 // loaded at run time, the kernel's serial driver, and the simulated unit.
 using FT_HANDLE = void *;
 using FT_STATUS = std::uint32_t;
@@ -19,6 +18,9 @@ enum : FT_STATUS {
 };
 
 constexpr DWORD FT_OPEN_BY_DESCRIPTION = 2;
+// Masks of FT_Purge.
+constexpr DWORD FT_PURGE_RX = 1;
+constexpr DWORD FT_PURGE_TX = 2;
 
 class FtdiApi
 {
@@ -33,4 +35,6 @@ public:
     virtual FT_STATUS FT_SetTimeouts(FT_HANDLE handle, DWORD readMs, DWORD writeMs) = 0;
     virtual FT_STATUS FT_SetRts(FT_HANDLE handle) = 0;
     virtual FT_STATUS FT_ClrRts(FT_HANDLE handle) = 0;
+    // Drops what is queued: with FT_PURGE_RX the bytes received and not yet read.
+    virtual FT_STATUS FT_Purge(FT_HANDLE handle, DWORD mask) = 0;
 };

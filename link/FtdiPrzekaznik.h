@@ -17,6 +17,7 @@ public:
     FT_STATUS FT_SetTimeouts(FT_HANDLE h, DWORD r, DWORD w) override { return m_inner.FT_SetTimeouts(h, r, w); }
     FT_STATUS FT_SetRts(FT_HANDLE h) override { return m_inner.FT_SetRts(h); }
     FT_STATUS FT_ClrRts(FT_HANDLE h) override { return m_inner.FT_ClrRts(h); }
+    FT_STATUS FT_Purge(FT_HANDLE h, DWORD m) override { return m_inner.FT_Purge(h, m); }
 
 protected:
     FtdiApi &m_inner;

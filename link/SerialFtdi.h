@@ -1,28 +1,25 @@
 #pragma once
 #include "link/FtdiApi.h"
-#include <QByteArray>
-#include <QSerialPort>
+#include "link/SerialTerminal.h"
 #include <QString>
-#include <optional>
-
-// Why the last FT_OpenEx of the serial backend failed, for the window or the command
-// line to explain it. NoPermission is the one the installer can fix himself.
-enum class SerialOpenError {
-    None,
-    NotFound,     // no port with the description, or the named port does not exist
-    NoPermission, // the port exists but this user may not open it
-    Busy,         // the port is held by another program
-    Other,
-};
+#include <memory>
 
 // The cable through the kernel's driver for the chip (a serial port): found by its USB
 // product description, or a port named on the command line (a pseudo-terminal too).
-// One port is open at a time, as with one cable; the handle is valid until its close.
+//
+// The port itself stays open while the cable is there; FT_OpenEx and FT_Close of an
+// exchange only hand out and take back the handle. Every open of a port makes the
+// kernel raise DTR and RTS, and its last close would drop them; with the vendor's
+// library the chip keeps the RTS level across opens and closes, and the unit reacts to
+// that line. So the line changes only on FT_SetRts and FT_ClrRts, and the monitor's
+// ten ticks a second leave it alone. Bytes the unit sends between two exchanges wait
+// in the port for the next read, as they do in the chip.
 class SerialFtdi final : public FtdiApi
 {
 public:
     // An empty path means: find the port by the description passed to FT_OpenEx.
-    explicit SerialFtdi(const QString &portPath = QString());
+    explicit SerialFtdi(const QString &portPath = QString(),
+                        std::unique_ptr<SerialTerminal> terminal = SerialTerminal::system());
     ~SerialFtdi() override;
 
     FT_STATUS FT_OpenEx(const char *description, DWORD flags, FT_HANDLE *handle) override;
@@ -33,6 +30,7 @@ public:
     FT_STATUS FT_SetTimeouts(FT_HANDLE handle, DWORD readMs, DWORD writeMs) override;
     FT_STATUS FT_SetRts(FT_HANDLE handle) override;
     FT_STATUS FT_ClrRts(FT_HANDLE handle) override;
+    FT_STATUS FT_Purge(FT_HANDLE handle, DWORD mask) override;
 
     SerialOpenError lastOpenError() const { return m_lastError; }
     // The port the last failed open was about (empty when none was found).
@@ -41,26 +39,24 @@ public:
     QString lastOpenErrorDetail() const { return m_lastErrorDetail; }
 
     static constexpr DWORD DefaultTimeoutMs = 500;
+    static constexpr DWORD DefaultBaudRate = 9600;
 
 private:
     bool isOpen(FT_HANDLE handle) const;
-    QString findByDescription(const char *description) const;
     FT_STATUS failOpen(SerialOpenError why, const QString &port, const QString &detail);
     FT_STATUS setRts(FT_HANDLE handle, bool on);
+    void letGo();
 
     QString m_fixedPath;
-    QSerialPort m_port;
-    quintptr m_handle = 0; // non-zero while open; changes with every open
+    std::unique_ptr<SerialTerminal> m_terminal;
+    QString m_portPath;    // the port the terminal holds open
+    DWORD m_baud = DefaultBaudRate;
+    quintptr m_handle = 0; // non-zero while an exchange has the cable; changes with every open
     quintptr m_generation = 0;
     DWORD m_readTimeoutMs = DefaultTimeoutMs;
     DWORD m_writeTimeoutMs = DefaultTimeoutMs;
-    // Bytes received but not yet read when the port was closed: the unit's queue is
-    // never purged, so the next open of the same port hands them out first.
-    QByteArray m_carry;
-    QString m_carryPort;
-    // The RTS line as the program last set it. The kernel raises RTS on every open;
-    // the cable's own driver keeps the line as set, so it is put back after the open.
-    std::optional<bool> m_rts;
+    // The RTS line as the program last set it; not set until then, as the chip starts.
+    bool m_rts = false;
 
     SerialOpenError m_lastError = SerialOpenError::None;
     QString m_lastErrorPort;

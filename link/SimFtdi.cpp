@@ -171,3 +171,20 @@ FT_STATUS SimFtdi::FT_ClrRts(FT_HANDLE handle)
     m_unit.setRts(false, m_clock.nowMs());
     return FT_OK;
 }
+
+FT_STATUS SimFtdi::FT_Purge(FT_HANDLE handle, DWORD mask)
+{
+    if (!valid(handle))
+        return FT_INVALID_HANDLE;
+    if (!m_unit.attached())
+        return FT_IO_ERROR;
+    if (mask & FT_PURGE_RX) {
+        // Only what has arrived by now; an answer still on its way comes later.
+        pullReplies();
+        const qint64 now = m_clock.nowMs();
+        while (!m_queue.empty() && m_queue.front().atMs <= now)
+            m_queue.pop_front();
+        m_held = std::min(m_held, int(m_queue.size()));
+    }
+    return FT_OK;
+}

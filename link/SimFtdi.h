@@ -5,8 +5,8 @@
 #include <deque>
 
 // The cable's driver interface served in-process by a SimulatedUnit on a VirtualClock:
-// a read that has to wait advances the clock instead of sleeping. The receive queue is
-// never purged; bytes not read wait for the next read, also across close and open.
+// a read that has to wait advances the clock instead of sleeping. Bytes not read wait
+// for the next read, also across close and open, unless purged.
 class SimFtdi final : public FtdiApi
 {
 public:
@@ -36,6 +36,7 @@ public:
     FT_STATUS FT_SetTimeouts(FT_HANDLE handle, DWORD readMs, DWORD writeMs) override;
     FT_STATUS FT_SetRts(FT_HANDLE handle) override;
     FT_STATUS FT_ClrRts(FT_HANDLE handle) override;
+    FT_STATUS FT_Purge(FT_HANDLE handle, DWORD mask) override;
 
 private:
     struct Pending

@@ -127,3 +127,11 @@ FT_STATUS TraceFtdi::FT_ClrRts(FT_HANDLE handle)
     line(s, QStringLiteral("FT_ClrRts(%1)").arg(handleText(handle)), st);
     return st;
 }
+
+FT_STATUS TraceFtdi::FT_Purge(FT_HANDLE handle, DWORD mask)
+{
+    const Start s = begin();
+    const FT_STATUS st = m_inner.FT_Purge(handle, mask);
+    line(s, QStringLiteral("FT_Purge(%1, %2)").arg(handleText(handle)).arg(mask), st);
+    return st;
+}

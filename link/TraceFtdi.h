@@ -24,6 +24,7 @@ public:
     FT_STATUS FT_SetTimeouts(FT_HANDLE handle, DWORD readMs, DWORD writeMs) override;
     FT_STATUS FT_SetRts(FT_HANDLE handle) override;
     FT_STATUS FT_ClrRts(FT_HANDLE handle) override;
+    FT_STATUS FT_Purge(FT_HANDLE handle, DWORD mask) override;
 
     // "1F 01 21": the bytes as the trace shows them.
     static QString hex(const void *bytes, DWORD count);

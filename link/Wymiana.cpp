@@ -1,5 +1,4 @@
 #include "link/Wymiana.h"
-#include "link/Kabel_USB.h"
 #include <algorithm>
 
 std::array<quint8, 3> Ramka_Rozkazu(quint8 rozkaz, quint8 argument)
@@ -30,18 +29,9 @@ QByteArray Wymiana::odczytaj(int ile, FT_STATUS *status)
     return bufor;
 }
 
-int Wymiana::oproznij()
+void Wymiana::oproznij()
 {
-    m_api.FT_SetTimeouts(m_uchwyt, Czas_Oprozniania_ms, Czas_Zapisu_USB_ms);
-    int porzucone = 0;
-    for (int i = 0; i < Odczytow_Oprozniania; ++i) {
-        const int n = int(odczytaj(Bajtow_Oprozniania).size());
-        porzucone += n;
-        if (n < Bajtow_Oprozniania)
-            break;
-    }
-    m_api.FT_SetTimeouts(m_uchwyt, Czas_Odczytu_USB_ms, Czas_Zapisu_USB_ms);
-    return porzucone;
+    m_api.FT_Purge(m_uchwyt, FT_PURGE_RX);
 }
 
 void Wymiana::wyslijRamke(const std::array<quint8, 3> &ramka)

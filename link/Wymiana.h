@@ -25,11 +25,6 @@ public:
     static constexpr int Dodatkowe_Odczyty_Potwierdzenia = 11;
     static constexpr int Pauza_Potwierdzenia_ms = 20;
     static constexpr int Blok_Hasla = 125;
-    // The drop before a frame: the read time-out while taking what is already queued
-    // (0 would mean "wait for ever" to the vendor's library), bytes per read, reads at most.
-    static constexpr DWORD Czas_Oprozniania_ms = 1;
-    static constexpr int Bajtow_Oprozniania = 64;
-    static constexpr int Odczytow_Oprozniania = 4;
 
     Wymiana(FtdiApi &api, LinkClock &clock, FT_HANDLE Uchwyt_USB);
 
@@ -48,8 +43,8 @@ public:
     void wyslij(const quint8 *bajty, int ile);
     void wyslij(const std::array<quint8, 3> &ramka) { wyslij(ramka.data(), 3); }
     QByteArray odczytaj(int ile, FT_STATUS *status = nullptr);
-    // Drops the bytes received and not yet read; how many were dropped.
-    int oproznij();
+    // Drops the bytes received and not yet read.
+    void oproznij();
     // A command frame after the drop.
     void wyslijRamke(const std::array<quint8, 3> &ramka);
 

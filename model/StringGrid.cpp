@@ -36,3 +36,10 @@ QVariant StringGrid::data(const QModelIndex &index, int role) const
         return {};
     return Cells(index.column(), index.row());
 }
+
+Qt::ItemFlags StringGrid::flags(const QModelIndex &index) const
+{
+    if (!index.isValid() || index.row() == 0 || index.column() == 0)
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+}

@@ -20,6 +20,9 @@ public:
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    // The caption row and column are never current nor selected: a click, a key or a
+    // double-click on them passes them by, as the views skip cells that are not enabled.
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
 
 private:
     int m_cols;

@@ -1,5 +1,6 @@
 #include "model/Tekst_Ustawien.h"
 #include "lang/Teksty_WJ.h"
+#include <array>
 #include <functional>
 
 namespace {
@@ -19,6 +20,29 @@ QString takNie(const SettingsTab &tab, SettingsTab::Lista lista)
 }
 
 QString pole(const QString &etykieta, const QString &wartosc) { return QStringLiteral("  %1: %2").arg(etykieta, wartosc); }
+
+// Option 3 means one thing or the other by the unit's version.
+QString nazwaOpcji(int k)
+{
+    return k == 3 ? caption(173) + QStringLiteral(" / ") + caption(181) : caption(170 + k);
+}
+
+// The three lists of an I/O port: input value, function, output value.
+std::array<SettingsTab::Lista, 3> listyPortu(int port)
+{
+    if (port == 2)
+        return {SettingsTab::Wartosc_we_portu_P2, SettingsTab::Modul_we_wy_2, SettingsTab::Wyjscie_portu_P2};
+    return {SettingsTab::Wartosc_we_portu_P1, SettingsTab::Modul_we_wy_1, SettingsTab::Wyjscie_portu_P1};
+}
+
+// "Local no 12": the apartment as the number labels name it, without their colon.
+QString lokal(int n)
+{
+    QString l = caption(56);
+    if (l.endsWith(QLatin1Char(':')))
+        l.chop(1);
+    return l.trimmed() + QLatin1Char(' ') + QString::number(n);
+}
 
 // Apartments 0 to 69 by tens, as both grids lay them out; 0 and 65 to 69 stay blank.
 void siatka(QStringList &out, int szerokosc, const std::function<QString(int)> &komorka)
@@ -63,11 +87,8 @@ QStringList Tekst_Ustawien(const SettingsTab &tab, const QString &opis)
     out << QString();
 
     out << caption(170);
-    for (int k = 1; k <= 8; ++k) {
-        // Option 3 means one thing or the other by the unit's version.
-        const QString nazwa = k == 3 ? caption(173) + QStringLiteral(" / ") + caption(181) : caption(170 + k);
-        out << pole(nazwa, takNie(tab, SettingsTab::Opcja(k)));
-    }
+    for (int k = 1; k <= 8; ++k)
+        out << pole(nazwaOpcji(k), takNie(tab, SettingsTab::Opcja(k)));
     out << QString();
 
     out << caption(165);
@@ -82,11 +103,9 @@ QStringList Tekst_Ustawien(const SettingsTab &tab, const QString &opis)
 
     for (int port = 1; port <= 2; ++port) {
         const int s = SettingsTab::Tekst_Portu(port, 0);
-        const bool drugi = port == 2;
         out << caption(60 + s);
-        out << pole(caption(61 + s), pozycja(tab, drugi ? SettingsTab::Wartosc_we_portu_P2 : SettingsTab::Wartosc_we_portu_P1));
-        out << pole(caption(62 + s), pozycja(tab, drugi ? SettingsTab::Modul_we_wy_2 : SettingsTab::Modul_we_wy_1));
-        out << pole(caption(63 + s), pozycja(tab, drugi ? SettingsTab::Wyjscie_portu_P2 : SettingsTab::Wyjscie_portu_P1));
+        for (int i = 0; i < 3; ++i)
+            out << pole(caption(61 + s + i), pozycja(tab, listyPortu(port)[size_t(i)]));
         for (const QString &l : tab.Opis_Funkcji_Portu(port))
             if (!l.isEmpty())
                 out << QStringLiteral("  ") + l;
@@ -101,5 +120,46 @@ QStringList Tekst_Ustawien(const SettingsTab &tab, const QString &opis)
         return t;
     });
     out << caption(285);
+    return out;
+}
+
+QList<Ustawienie> Ustawienia_Po_Nazwie(const SettingsTab &tab, const QString &opis)
+{
+    QList<Ustawienie> out;
+    auto dodaj = [&](const QString &nazwa, const QString &wartosc) {
+        out.append({nazwa, wartosc.isEmpty() ? QStringLiteral("-") : wartosc});
+    };
+    auto w = [](int a, const QString &b) { return caption(a) + QStringLiteral(", ") + b; };
+    dodaj(caption(54), opis);
+    dodaj(caption(55), tab.Numer_Tabeli_kodow_lokali());
+    for (int n = 1; n <= 64; ++n)
+        dodaj(lokal(n), tab.Kod_Lokalu(n));
+    for (int r = 1; r <= 10; ++r)
+        dodaj(w(200, caption(201 + r)), tab.Parametr(r));
+    for (int k = 1; k <= 8; ++k)
+        dodaj(w(170, nazwaOpcji(k)), takNie(tab, SettingsTab::Opcja(k)));
+    dodaj(caption(165), pozycja(tab, SettingsTab::Wejscie_dodatkowe));
+    for (int n = 1; n <= 4; ++n) {
+        const int s = 3 * (n - 1);
+        dodaj(caption(145 + s), pozycja(tab, SettingsTab::Numer_dodatkowy(n)));
+        dodaj(w(145 + s, caption(146 + s)), pozycja(tab, SettingsTab::Adres_dodatkowy(n)));
+    }
+    for (int port = 1; port <= 2; ++port) {
+        const int s = SettingsTab::Tekst_Portu(port, 0);
+        for (int i = 0; i < 3; ++i)
+            dodaj(w(60 + s, caption(61 + s + i)), pozycja(tab, listyPortu(port)[size_t(i)]));
+    }
+    for (int n = 1; n <= 64; ++n)
+        for (int a = 0; a < 3; ++a)
+            dodaj(w(281, lokal(n) + QStringLiteral(", ") + caption(301 + a)), tab.Dzwonek(n, a).trimmed());
+    return out;
+}
+
+QStringList Roznice_Ustawien(const QList<Ustawienie> &a, const QList<Ustawienie> &b)
+{
+    QStringList out;
+    for (int i = 0; i < a.size() && i < b.size(); ++i)
+        if (a[i].wartosc != b[i].wartosc)
+            out << QStringLiteral("%1: %2 \u2192 %3").arg(a[i].nazwa, a[i].wartosc, b[i].wartosc);
     return out;
 }

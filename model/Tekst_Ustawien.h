@@ -1,5 +1,6 @@
 #pragma once
 #include "model/SettingsTab.h"
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -11,3 +12,19 @@ QStringList Tekst_Ustawien(const SettingsTab &tab, const QString &opis);
 
 // The codes grid alone, laid out as the window shows it (apartments by tens).
 QStringList Tekst_Kodow_Lokali(const SettingsTab &tab);
+
+// One setting by its name, in the words of Tekst_Ustawien, and its value ("-" for none).
+struct Ustawienie
+{
+    QString nazwa;
+    QString wartosc;
+};
+
+// Every setting one by one, always in the same order: description, code table, the 64
+// codes, parameters, options, extra input, additional numbers, I/O ports, and the three
+// ringing attributes of each apartment.
+QList<Ustawienie> Ustawienia_Po_Nazwie(const SettingsTab &tab, const QString &opis);
+
+// "name: value in a → value in b" for every setting whose values differ; both lists as
+// Ustawienia_Po_Nazwie gives them.
+QStringList Roznice_Ustawien(const QList<Ustawienie> &a, const QList<Ustawienie> &b);

@@ -20,6 +20,8 @@ private slots:
     void refusals_data();
     void refusals();
     void showLaysCodesOutByTens();
+    void rtsRetryErrorsAreSaid();
+    void rtsRetryOnPseudoTerminal();
     void codesListsATableByTens_data();
     void codesListsATableByTens();
     void setTablePutsCodesAndNumberIntoTheFile();
@@ -27,6 +29,9 @@ private slots:
     void writeBackupAndCheck_data();
     void writeBackupAndCheck();
     void restoreWritesTheBytesExactly();
+    void diffListsTheSettingsThatDiffer_data();
+    void diffListsTheSettingsThatDiffer();
+    void diffWithTheUnit();
 
 private:
     struct Wynik
@@ -199,7 +204,7 @@ void tst_cli::refusals_data()
     QTest::newRow("wrong password")      << QStringList{"read", wynik, sim, "--sim-password=1234"} << 4 << l(WJ(737));
     QTest::newRow("no terminal, no --yes") << QStringList{"write", dobry.fileName(), sim} << 5 << l("standard input is not a terminal*");
     QTest::newRow("password not digits") << QStringList{"read", wynik, sim, "--password", "2846abcd"} << 2 << l("--password*");
-    QTest::newRow("unknown command")     << QStringList{"fetch", wynik} << 2 << l("fetch is not a command: read, write, restore, show, cards, codes or set-table");
+    QTest::newRow("unknown command")     << QStringList{"fetch", wynik} << 2 << l("fetch is not a command: read, write, restore, show, diff, cards, codes or set-table");
     QTest::newRow("codes, no number")    << QStringList{"codes"} << 2 << l("codes takes one code table number");
     QTest::newRow("codes 10000")         << QStringList{"codes", "10000"} << 2 << l("10000 is not a code table number 0 to 9999");
     QTest::newRow("codes, not digits")   << QStringList{"codes", "12a"} << 2 << l("12a is not a code table number 0 to 9999");
@@ -252,6 +257,33 @@ void tst_cli::showLaysCodesOutByTens()
     QVERIFY(lines.contains(QStringLiteral("  10 1010 1111 1212 1313 1414 1515 1616 1717 1818 1919")));
     QVERIFY(lines.contains(QStringLiteral("  60 6060 6161 6262 6363 6464")));
     QVERIFY(lines.contains(QStringLiteral("  Instalator password: 0000")));
+}
+
+// The cable comes out at the first frame: the RTS retry cannot open it, which is said
+// (as the window's box says it) before the unit's silence.
+void tst_cli::rtsRetryErrorsAreSaid()
+{
+    const Wynik w = cli({QStringLiteral("read"), plik(QStringLiteral("nie-powinno-powstac.qor")),
+                         QStringLiteral("--link=sim"), QStringLiteral("--sim-unplug-at=1")});
+    QCOMPARE(w.status, 1);
+    const QStringList linie = QString::fromLocal8Bit(w.err).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(linie, (QStringList{QStringLiteral("vezo-cli: Open_USB_Device_By_Device_Description - Device Not Found...."),
+                                 QStringLiteral("vezo-cli: ") + WJ(731) + QLatin1Char(' ') + WJ(742)}));
+}
+
+// On a pseudo-terminal the RTS line is only remembered: the retry reports no error and
+// the unit that answers the second query is read.
+void tst_cli::rtsRetryOnPseudoTerminal()
+{
+    QProcess sim;
+    QString port;
+    QVERIFY(startSim(sim, {QStringLiteral("--sim-version=39"), QStringLiteral("--sim-version-on-attempt=5")}, &port));
+    const QString qor = plik(QStringLiteral("po-rts.qor"));
+    const Wynik w = cli({QStringLiteral("read"), qor, QStringLiteral("--link=serial"), QStringLiteral("--port"), port});
+    stopSim(sim);
+    QVERIFY2(w.status == 0, w.err.constData());
+    QVERIFY2(w.err.isEmpty(), w.err.constData());
+    QVERIFY(QFile::exists(qor));
 }
 
 void tst_cli::codesListsATableByTens_data()
@@ -472,6 +504,106 @@ void tst_cli::restoreWritesTheBytesExactly()
     QFile u(dump);
     QVERIFY(u.open(QIODevice::ReadOnly));
     QCOMPARE(u.readAll().toHex(' '), image.toHex(' '));
+}
+
+void tst_cli::diffListsTheSettingsThatDiffer_data()
+{
+    QTest::addColumn<QString>("zmiana");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out"); // stdout; on status 3 the stderr line
+
+    // clang-format off
+    QTest::newRow("equal")                << "" << 0 << "";
+    QTest::newRow("code")                 << "kod" << 1 << "Local no 12: 1234 → 5678";
+    QTest::newRow("ringing bit")          << "dzwonek" << 1 << "Rings settings, Local no 7, OpI: 1 → 0";
+    QTest::newRow("parameter")            << "parametr" << 1 << "Parameters, Number of rings: 3 → 5";
+    QTest::newRow("option")               << "opcja" << 1 << "Central parameters, Communication with module / Reset possibility: No → Yes";
+    QTest::newRow("extra input")          << "wejscie" << 1 << "Additional input: 0 → 1";
+    QTest::newRow("additional number")    << "numer" << 1 << "Additional number 2: 0 → 5";
+    QTest::newRow("I/O port")             << "port" << 1 << "(I/O) Module - Port 2, Input value: 0 → 3";
+    QTest::newRow("description")          << "opis" << 1 << "Short description: Blok 7 → Blok 8";
+    QTest::newRow("two at once")          << "kod+opis" << 1 << "Short description: Blok 7 → Blok 8\nLocal no 12: 1234 → 5678";
+    QTest::newRow("foreign file")         << "obcy" << 3 << "vezo-cli: %1: " + WJ(721);
+    QTest::newRow("short file")           << "krotki" << 3 << "vezo-cli: " + WJ(775);
+    // clang-format on
+}
+
+// diff lists each differing setting in show's words with both values; 0 equal, 1 not,
+// 3 a file show would refuse, with show's message.
+void tst_cli::diffListsTheSettingsThatDiffer()
+{
+    QFETCH(QString, zmiana);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+
+    Dane_Podstawowe a;
+    QVERIFY(a.Ustaw_Kod_Lokalu(12, 1234));
+    a.Ustaw_Liczba_Dzwonkow(3);
+    Dane_Podstawowe b = a;
+    QString opisB = QStringLiteral("Blok 7");
+    if (zmiana.contains(QLatin1String("kod")))
+        QVERIFY(b.Ustaw_Kod_Lokalu(12, 5678));
+    if (zmiana == QLatin1String("dzwonek"))
+        b.Ustaw_Podzwanianie(7, false); // its bit is set for "off"
+    if (zmiana == QLatin1String("parametr"))
+        b.Ustaw_Liczba_Dzwonkow(5);
+    if (zmiana == QLatin1String("opcja"))
+        b.Ustaw_Opcja(3, true);
+    if (zmiana == QLatin1String("wejscie"))
+        b.Ustaw_Wejscie_Dodatkowe(1);
+    if (zmiana == QLatin1String("numer"))
+        b.Ustaw_Numer_Dodatkowy(2, 5);
+    if (zmiana == QLatin1String("port"))
+        b.Ustaw_Wartosc_We_Portu(2, 3);
+    if (zmiana.contains(QLatin1String("opis")))
+        opisB = QStringLiteral("Blok 8");
+
+    auto zapisz = [&](const QString &nazwa, const QByteArray &bajty) {
+        QFile f(plik(nazwa));
+        if (f.open(QIODevice::WriteOnly))
+            f.write(bajty);
+        return f.fileName();
+    };
+    const QString plikA = zapisz(QStringLiteral("a.qor"), Plik_Ustawien::Zbuduj(a, QStringLiteral("Blok 7")));
+    QByteArray bajtyB = Plik_Ustawien::Zbuduj(b, opisB);
+    if (zmiana == QLatin1String("obcy"))
+        bajtyB[4] = 2; // another device
+    if (zmiana == QLatin1String("krotki"))
+        bajtyB = bajtyB.left(300);
+    const QString plikB = zapisz(QStringLiteral("b.qor"), bajtyB);
+
+    const Wynik w = cli({QStringLiteral("diff"), plikA, plikB});
+    QCOMPARE(w.status, status);
+    if (status == 3) {
+        QVERIFY(w.out.isEmpty());
+        QCOMPARE(QString::fromLocal8Bit(w.err).trimmed(), out.arg(plikB));
+        return;
+    }
+    QVERIFY(w.err.isEmpty());
+    QCOMPARE(QString::fromUtf8(w.out), out.isEmpty() ? QString() : out + QLatin1Char('\n'));
+}
+
+// diff FILE --unit: the file against one read of the unit.
+void tst_cli::diffWithTheUnit()
+{
+    const QString odczyt = plik(QStringLiteral("jednostka.qor"));
+    const QStringList sim{QStringLiteral("--link=sim"), QStringLiteral("--sim-version=39")};
+    QCOMPARE(cli(QStringList{QStringLiteral("read"), odczyt} + sim).status, 0);
+    Wynik w = cli(QStringList{QStringLiteral("diff"), odczyt, QStringLiteral("--unit")} + sim);
+    QCOMPARE(w.status, 0);
+    QVERIFY(w.out.isEmpty() && w.err.isEmpty());
+
+    Plik_Ustawien::Wynik_Odczytu r = Plik_Ustawien::Odczytaj(odczyt);
+    const QString kod = r.dane.Kod_Lokalu(3);
+    QVERIFY(r.dane.Ustaw_Kod_Lokalu(3, kod == QLatin1String("1111") ? 2222 : 1111));
+    QVERIFY(Plik_Ustawien::Zapisz(odczyt, r.dane, r.opis).ok);
+    w = cli(QStringList{QStringLiteral("diff"), odczyt, QStringLiteral("--unit")} + sim);
+    QCOMPARE(w.status, 1);
+    QCOMPARE(QString::fromUtf8(w.out), QStringLiteral("Local no 3: %1 \u2192 %2\n").arg(r.dane.Kod_Lokalu(3), kod));
+
+    w = cli(QStringList{QStringLiteral("diff"), odczyt, QStringLiteral("--unit"), QStringLiteral("--sim-silent")} + sim);
+    QCOMPARE(w.status, 1);
+    QCOMPARE(QString::fromLocal8Bit(w.err).trimmed(), QStringLiteral("vezo-cli: ") + WJ(731) + " " + WJ(742));
 }
 
 QTEST_GUILESS_MAIN(tst_cli)

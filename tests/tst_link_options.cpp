@@ -146,14 +146,14 @@ void tst_link_options::simBackendRunsOnVirtualTime()
     QVERIFY(b->simulatedUnit() && !b->serial());
     QCOMPARE(int(b->simulatedUnit()->version()), 0x27);
 
-    // A silent unit: four attempts of a 1 ms drop of stale bytes, 10 ms and a 500 ms read,
-    // counted on the backend's virtual clock, not waited for.
+    // A silent unit: four attempts of 10 ms and a 500 ms read, counted on the backend's
+    // virtual clock, not waited for.
     QVERIFY(dynamic_cast<VirtualClock *>(&b->clock()));
     FT_HANDLE h = nullptr;
     QCOMPARE(Otworz_Kabel_USB(b->api(), h), FT_OK);
     const qint64 before = b->clock().nowMs();
     QCOMPARE(Wymiana(b->api(), b->clock(), h).D1_Odczytaj_Numer_wersji(), 0);
-    QCOMPARE(b->clock().nowMs() - before, qint64(4 * 511));
+    QCOMPARE(b->clock().nowMs() - before, qint64(4 * 510));
     QCOMPARE(b->api().FT_Close(h), FT_OK);
 }
 
@@ -222,15 +222,13 @@ void tst_link_options::traceLinesAndNoChange()
         QStringLiteral("     0.000 FT_OpenEx(\"OIILML\", 2) = 0 handle %1 (0 ms)"),
         QStringLiteral("     0.000 FT_SetBaudRate(%1, 9600) = 0 (0 ms)"),
         QStringLiteral("     0.000 FT_SetTimeouts(%1, 500, 500) = 0 (0 ms)"),
-        QStringLiteral("     0.000 FT_SetTimeouts(%1, 1, 500) = 0 (0 ms)"),
-        QStringLiteral("     0.000 FT_Read(%1, 64) = 0 received 0 (1 ms)"),
-        QStringLiteral("     0.001 FT_SetTimeouts(%1, 500, 500) = 0 (0 ms)"),
-        QStringLiteral("     0.001 FT_Write(%1, 3: 1F 01 21) = 0 written 3 (0 ms)"),
-        QStringLiteral("     0.011 FT_Read(%1, 1) = 0 received 1: 28 (0 ms)"),
-        QStringLiteral("     0.011 FT_Read(%1, 0) = 0 received 0 (0 ms)"),
-        QStringLiteral("     0.011 FT_SetRts(%1) = 0 (0 ms)"),
-        QStringLiteral("     0.011 FT_Close(%1) = 0 (0 ms)"),
-        QStringLiteral("     0.011 FT_Close(%1) = 1 (0 ms)"),
+        QStringLiteral("     0.000 FT_Purge(%1, 1) = 0 (0 ms)"),
+        QStringLiteral("     0.000 FT_Write(%1, 3: 1F 01 21) = 0 written 3 (0 ms)"),
+        QStringLiteral("     0.010 FT_Read(%1, 1) = 0 received 1: 28 (0 ms)"),
+        QStringLiteral("     0.010 FT_Read(%1, 0) = 0 received 0 (0 ms)"),
+        QStringLiteral("     0.010 FT_SetRts(%1) = 0 (0 ms)"),
+        QStringLiteral("     0.010 FT_Close(%1) = 0 (0 ms)"),
+        QStringLiteral("     0.010 FT_Close(%1) = 1 (0 ms)"),
     };
     QStringList lines = QString::fromUtf8(out.data()).split(QLatin1Char('\n'));
     QCOMPARE(lines.takeLast(), QString());

@@ -21,6 +21,7 @@ private slots:
     void cleanup();
     void wholeImageReadAndWrite();
     void readKeepsBytesBeyondTheCount();
+    void rtsOnPseudoTerminalIsNoError();
     void openFailures_data();
     void openFailures();
 
@@ -160,6 +161,17 @@ void tst_serial_e2e::readKeepsBytesBeyondTheCount()
     QCOMPARE(n, DWORD(4));
     std::copy(rest, rest + 4, part + 5);
     QCOMPARE(QByteArray(part, 9), m_seed.mid(24, 8) + char(0xFD));
+    QCOMPARE(serial.FT_Close(h), FT_OK);
+}
+
+// A pseudo-terminal has no modem lines: the RTS calls succeed and only remember the level.
+void tst_serial_e2e::rtsOnPseudoTerminalIsNoError()
+{
+    SerialFtdi serial(m_port);
+    FT_HANDLE h = nullptr;
+    QCOMPARE(Otworz_Kabel_USB(serial, h), FT_OK);
+    QCOMPARE(serial.FT_SetRts(h), FT_OK);
+    QCOMPARE(serial.FT_ClrRts(h), FT_OK);
     QCOMPARE(serial.FT_Close(h), FT_OK);
 }
 

@@ -103,7 +103,7 @@ void TstTeksty::statusTextsTrailingBlanks()
 
 void TstTeksty::entriesAndGaps()
 {
-    // 296 listed indexes and the program's own 775 to 793.
+    // 296 listed indexes and the program's own 775 to 794.
     int entries = 0;
     for (int i = 0; i < Liczba_Tekstow; ++i) {
         if (Jest_Wpis_WJ(i)) {
@@ -113,9 +113,9 @@ void TstTeksty::entriesAndGaps()
         for (int slot = 0; slot < Liczba_Jezykow; ++slot)
             QVERIFY2(Teksty_WJ(slot, i).isEmpty(), qPrintable(QString::number(i)));
     }
-    QCOMPARE(entries, 315);
-    QVERIFY(Jest_Wpis_WJ(793));
-    QVERIFY(!Jest_Wpis_WJ(794));
+    QCOMPARE(entries, 316);
+    QVERIFY(Jest_Wpis_WJ(794));
+    QVERIFY(!Jest_Wpis_WJ(795));
 }
 
 QTEST_GUILESS_MAIN(TstTeksty)

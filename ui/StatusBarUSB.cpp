@@ -21,18 +21,25 @@ QSize StatusBarUSB::sizeHint() const
 
 void StatusBarUSB::Maluj_Lampe(const QColor &lampa)
 {
+    // Ten ticks a second mostly repeat what is shown: only a change is painted.
+    if (m_lampa == lampa)
+        return;
     m_lampa = lampa;
     update();
 }
 
 void StatusBarUSB::Maluj_Tekst_Polaczenia(const QString &text)
 {
+    if (m_polaczenie == text)
+        return;
     m_polaczenie = text;
     update();
 }
 
 void StatusBarUSB::Maluj_Tekst_Wersji(const QString &text)
 {
+    if (m_wersja == text)
+        return;
     m_wersja = text;
     update();
 }

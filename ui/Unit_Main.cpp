@@ -6,6 +6,7 @@
 #include "model/Plik_Ustawien.h"
 #include "model/Reguly_Ustawien.h"
 #include "present/LinkPresentation.h"
+#include "ui/Pole_Cyfr.h"
 #include "ui/StatusBarUSB.h"
 #include "ui/Unit_Admin.h"
 #include "ui/Unit_Panel_Edycji.h"
@@ -29,7 +30,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
@@ -164,11 +164,24 @@ void TForm_Main::showEvent(QShowEvent *event)
     if (!m_rozmiarUstalony) {
         // The window sizes itself to its contents once they are styled, and keeps that size.
         m_rozmiarUstalony = true;
-        setFixedSize(sizeHint());
+        Dopasuj_Rozmiar();
         if (QScreen *s = QGuiApplication::primaryScreen())
             move(s->availableGeometry().center() - rect().center());
     }
     QMainWindow::showEvent(event);
+}
+
+void TForm_Main::Dopasuj_Rozmiar()
+{
+    // The texts of each language need their own width: every size the layouts keep is
+    // taken afresh, and the fixed size with them.
+    for (QWidget *w : findChildren<QWidget *>())
+        w->updateGeometry();
+    for (QLayout *l : findChildren<QLayout *>())
+        l->invalidate();
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setFixedSize(sizeHint());
 }
 
 TForm_Main::~TForm_Main()
@@ -191,7 +204,10 @@ void TForm_Main::FormCreate()
         m_kabel = m_bindLink();
     if (!m_kabel.api || !m_kabel.clock) {
         Timer_USB->stop();
-        MessageBox(WJ(751), QString(), Przyciski_OK);
+        if (m_kabel.Blad_Powiazania.isEmpty())
+            MessageBox(WJ(751), QString(), Przyciski_OK);
+        else
+            MessageBox(m_kabel.Blad_Powiazania, QString(), Ikona_Stop);
         return;
     }
     m_monitor = std::make_unique<MonitorUSB>(*m_kabel.api, *m_kabel.clock);
@@ -419,6 +435,8 @@ void TForm_Main::Jezyk_Click(int slot)
     Nr_Jezyka_Poprzedni = Nr_Jezyka;
     Nr_Jezyka = slot;
     Ustaw_WJ_na_komponentach();
+    if (m_rozmiarUstalony)
+        Dopasuj_Rozmiar();
     Zapisz_Nr_Jezyka();
 }
 
@@ -648,8 +666,7 @@ QWidget *TForm_Main::Zbuduj_Rzad_Grup()
     Edit_Haslo_Instalatora = new QLineEdit(Haslo_Instalatora_Domyslne, voru);
     Edit_Haslo_Instalatora->setObjectName(QStringLiteral("Edit_Haslo_Instalatora"));
     Edit_Haslo_Instalatora->setMaxLength(8);
-    Edit_Haslo_Instalatora->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), Edit_Haslo_Instalatora));
+    Pole_Cyfr::Ustaw(Edit_Haslo_Instalatora);
     Edit_Haslo_Instalatora->setFixedWidth(80);
     auto *odczyt = new QPushButton(voru);
     odczyt->setObjectName(QStringLiteral("Button_Odczytaj_Dane_Podstawowe"));

@@ -58,6 +58,9 @@ public:
         // Why the cable could not be opened, when the user can do something about it
         // (a port they may not open); empty otherwise.
         std::function<QString()> Powod_Braku_Kabla;
+        // Without api: what went wrong when it was not the driver (shown instead of
+        // string 751; the program ends all the same).
+        QString Blad_Powiazania;
     };
     // Binds the cable at start-up; a Kabel without api when it cannot be bound.
     using LinkBinder = std::function<Kabel()>;
@@ -228,6 +231,8 @@ protected:
 
 private:
     void FormCreate();
+    // Fixes the window's size at what its contents need in the current language.
+    void Dopasuj_Rozmiar();
     void Podlacz_Siatki();
     // The focus flag of one of the three grids.
     bool &Fokus_Siatki(const QTableView *grid);

@@ -2,6 +2,7 @@
 // handlers of the option lists.
 #include "lang/Teksty_WJ.h"
 #include "model/Reguly_Ustawien.h"
+#include "ui/Pole_Cyfr.h"
 #include "ui/Rysowanie_Siatek.h"
 #include "ui/SiatkaDelegate.h"
 #include "ui/Unit_Main.h"
@@ -54,7 +55,6 @@ void TForm_Main::Podlacz_Siatki()
 
     for (QTableView *v : {D1_StringGrid_Kody_Lokali, D1_StringGrid_Parametry, D1_StringGrid_Ustawienia_Dzwonienia})
         v->installEventFilter(this);
-    Edit_Haslo_Instalatora->installEventFilter(this);
 
     // A click runs the handler also on the cell already current; a keyboard move
     // arrives as a change of the current cell.
@@ -105,19 +105,14 @@ bool TForm_Main::eventFilter(QObject *watched, QEvent *event)
             D1_StringGrid_Kody_LokaliExit(v);
         return false;
     }
-    if (event->type() == QEvent::KeyPress) {
-        auto *k = static_cast<QKeyEvent *>(event);
-        if (v == D1_StringGrid_Ustawienia_Dzwonienia)
-            return StringGrid1KeyDown(k->key());
-        if (watched == Edit_Haslo_Instalatora && !k->text().isEmpty())
-            return !D1_Edit_Ustawienia_Kodow_kod_lokaluKeyPress(k->text().at(0));
-    }
+    if (event->type() == QEvent::KeyPress && v == D1_StringGrid_Ustawienia_Dzwonienia)
+        return StringGrid1KeyDown(static_cast<QKeyEvent *>(event)->key());
     return QMainWindow::eventFilter(watched, event);
 }
 
 bool TForm_Main::D1_Edit_Ustawienia_Kodow_kod_lokaluKeyPress(QChar key)
 {
-    return (key >= QLatin1Char('0') && key <= QLatin1Char('9')) || key == QChar(8);
+    return Pole_Cyfr::Znak_Dozwolony(key);
 }
 
 void TForm_Main::D1_StringGrid_Kody_LokaliDrawCell(QPainter *p, int c, int r, const QRect &rect)

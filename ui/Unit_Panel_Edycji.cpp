@@ -4,6 +4,7 @@
 #include "model/SettingsTab.h"
 #include "ui/MainWindowAccess.h"
 #include "ui/Okno_Dialogu.h"
+#include "ui/Pole_Cyfr.h"
 #include "ui/Sprawdzenie_Wersji.h"
 
 #include <QCheckBox>
@@ -12,11 +13,9 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QShowEvent>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -121,10 +120,7 @@ QLineEdit *TForm_Panel_Edycji::Pole_Cyfr(const char *name, int maxLength, QWidge
     auto *e = new QLineEdit(parent);
     e->setObjectName(QString::fromLatin1(name));
     e->setMaxLength(maxLength);
-    // The key filter drops typed characters; the validator also keeps pasted or
-    // dropped text out, so nothing but digits ever reaches the grid.
-    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
-    e->installEventFilter(this);
+    Pole_Cyfr::Ustaw(e);
     return e;
 }
 
@@ -465,21 +461,7 @@ void TForm_Panel_Edycji::Ustaw_Teksty_Strony()
 
 bool TForm_Panel_Edycji::D1_Edit_Ustawienia_Kodow_kod_lokaluKeyPress(QChar key)
 {
-    return (key >= QLatin1Char('0') && key <= QLatin1Char('9')) || key == QChar(8);
-}
-
-bool TForm_Panel_Edycji::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::KeyPress
-        && (watched == D1_Edit_Ustawienia_Kodow_kod_lokalu || watched == D1_Edit_Parametry_Haslo_Instalatora
-            || watched == D1_Edit_Parametry_Kod_Administratora)) {
-        const QString tekst = static_cast<QKeyEvent *>(event)->text();
-        // Only typed characters are filtered: Enter, Escape, Tab, the editing keys and
-        // the shortcuts carry control characters and keep their usual work.
-        if (!tekst.isEmpty() && tekst.at(0).isPrint() && !D1_Edit_Ustawienia_Kodow_kod_lokaluKeyPress(tekst.at(0)))
-            return true;
-    }
-    return QDialog::eventFilter(watched, event);
+    return Pole_Cyfr::Znak_Dozwolony(key);
 }
 
 // ---------------------------------------------------------------------------------
@@ -503,12 +485,12 @@ void TForm_Panel_Edycji::D1_Button_Zatwierdz_zmiane_ustawien_kodu_lokaluClick()
 {
     const QString kod = Uzupelnij_Zerami(D1_Edit_Ustawienia_Kodow_kod_lokalu->text(), 4);
     D1_Edit_Ustawienia_Kodow_kod_lokalu->setText(kod);
-    // The current cell is the apartment that was double-clicked; a fixed cell or one
-    // of the cells without an apartment never takes a code.
-    const QModelIndex komorka = m_main->Komorka_Kodow();
-    const int n = SettingsTab::Lokal_Komorki_Kodu(komorka.column(), komorka.row());
-    if (komorka.isValid() && komorka.row() >= 1 && komorka.column() >= 1 && n >= 1 && n <= 64)
-        m_main->Zakladka().D1_StringGrid_Kody_Lokali.setCell(komorka.column(), komorka.row(), kod);
+    // The code goes to the apartment this page was opened for, the one its label names
+    // (the grid's current cell when it was double-clicked).
+    bool ok = false;
+    const int n = D1_Label_Ustawienia_Kodow_Nr_Lokalu->text().toInt(&ok);
+    if (ok && n >= 1 && n <= 64)
+        m_main->Zakladka().Ustaw_Kod_Lokalu(n, kod);
     accept();
     m_main->D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy();
 }

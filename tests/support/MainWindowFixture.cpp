@@ -15,7 +15,7 @@ MainWindowFixture::MainWindowFixture(const QByteArray &iniText, bool cableIn)
     if (!cableIn)
         unit.unplug();
     window = std::make_unique<TForm_Main>([this] {
-        return TForm_Main::Kabel{&api, &clock, [this] { return cableReason; }};
+        return TForm_Main::Kabel{&api, &clock, [this] { return cableReason; }, {}};
     });
 }
 
