@@ -66,7 +66,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vezo)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "ZYR")
-set(CPACK_PACKAGE_CONTACT "ZYR VEZO <vezo@zyr.pl>")
+set(CPACK_PACKAGE_CONTACT "VEZO maintainers <vezo@example.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "configuration tool for the VEZO intercom central unit")
 set(CPACK_PACKAGE_DESCRIPTION
 "VEZO reads the 256-byte settings image of a VEZO apartment-block intercom
@@ -83,7 +83,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.zyr.pl/")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.example.com/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The name cards' fonts, which no library pulls in.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-crosextra-carlito, fonts-liberation")

@@ -8,6 +8,8 @@ PACKAGES=(
   libgl-dev fonts-dejavu-core
   fonts-crosextra-carlito fonts-liberation poppler-utils
   help2man
+  # bench_monitor runs the program under a virtual X server and watches for its window.
+  xvfb xdotool
 )
 if [ "${1:-}" = "--packaging" ]; then
   PACKAGES+=(dpkg-dev file lintian desktop-file-utils appstream shared-mime-info)

@@ -16,7 +16,7 @@ for f in usr/bin/vezo usr/bin/vezo-cli usr/bin/vezo-sim \
          usr/share/man/man1/vezo.1.gz usr/share/man/man1/vezo-cli.1.gz usr/share/man/man1/vezo-sim.1.gz; do
   if [ ! -e "$tree/$f" ]; then echo "missing from the install: /$f"; fail=1; fi
 done
-for prog in vezo-cli vezo-sim; do
+for prog in vezo-cli vezo vezo-sim; do
   out="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$tree/usr/bin/$prog" --version 2>&1)" || {
     echo "$prog --version failed: $out"; fail=1; continue; }
   if [ "$out" != "$prog $version" ]; then
