@@ -1,6 +1,7 @@
 #include "lang/Teksty_WJ.h"
 #include "support/MainWindowFixture.h"
 #include "support/PdfWords.h"
+#include "ui/Drukowanie_Tekstu.h"
 #include "ui/Unit_Wizytowki.h"
 
 #include <QAbstractScrollArea>
@@ -69,7 +70,7 @@ void tst_wizytowki::init()
 void tst_wizytowki::cleanup()
 {
     TForm_Wizytowki::setModalRunner({});
-    TForm_Wizytowki::setPrintDialogAnswerer({});
+    setPrintDialogAnswerer({});
     TForm_Wizytowki::setPdfDialogAnswerer({});
     f.reset();
 }
@@ -201,7 +202,7 @@ void tst_wizytowki::printing()
     QString plik = wydruk;
     bool drukuj = false;
     QList<int> strony;
-    TForm_Wizytowki::setPrintDialogAnswerer([&](QPrinter &p) -> bool {
+    setPrintDialogAnswerer([&](QPrinter &p) -> bool {
         ++pytan;
         strony << p.fromPage() << p.toPage();
         p.setOutputFormat(QPrinter::PdfFormat);

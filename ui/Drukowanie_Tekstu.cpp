@@ -6,6 +6,8 @@
 namespace {
 PrintDialogAnswerer g_answerer;
 
+} // namespace
+
 bool Pokaz_Dialog_Drukowania(QWidget *okno, QPrinter &printer)
 {
     if (g_answerer)
@@ -15,7 +17,6 @@ bool Pokaz_Dialog_Drukowania(QWidget *okno, QPrinter &printer)
     dialog.setMinMax(1, 1);
     return dialog.exec() == QDialog::Accepted;
 }
-} // namespace
 
 void setPrintDialogAnswerer(PrintDialogAnswerer answerer)
 {

@@ -2,6 +2,7 @@
 #include "lang/Teksty_WJ.h"
 #include "model/SettingsTab.h"
 #include "ui/MainWindowAccess.h"
+#include "ui/Drukowanie_Tekstu.h"
 #include "ui/Okno_Dialogu.h"
 
 #include <QAbstractScrollArea>
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
@@ -24,7 +24,6 @@
 
 namespace {
 TForm_Wizytowki::ModalRunner g_runner;
-TForm_Wizytowki::PrintDialogAnswerer g_printAnswerer;
 TForm_Wizytowki::PdfDialogAnswerer g_pdfAnswerer;
 
 // Zoom steps in percentage points, and the smallest zoom they may reach.
@@ -63,7 +62,6 @@ void kremowe_tlo(QWidget *w)
 } // namespace
 
 void TForm_Wizytowki::setModalRunner(ModalRunner runner) { g_runner = std::move(runner); }
-void TForm_Wizytowki::setPrintDialogAnswerer(PrintDialogAnswerer answerer) { g_printAnswerer = std::move(answerer); }
 void TForm_Wizytowki::setPdfDialogAnswerer(PdfDialogAnswerer answerer) { g_pdfAnswerer = std::move(answerer); }
 
 TForm_Wizytowki::TForm_Wizytowki(MainWindowAccess *main) : QDialog(main->Okno()), m_main(main)
@@ -313,16 +311,7 @@ void TForm_Wizytowki::Button2Click()
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setFromTo(1, 1);
-    bool drukuj;
-    if (g_printAnswerer) {
-        drukuj = g_printAnswerer(printer);
-    } else {
-        QPrintDialog d(&printer, this);
-        d.setMinMax(1, 1);
-        d.setFromTo(1, 1);
-        d.setPrintRange(QAbstractPrintDialog::AllPages);
-        drukuj = d.exec() == QDialog::Accepted;
-    }
+    const bool drukuj = Pokaz_Dialog_Drukowania(this, printer);
     if (!drukuj)
         return;
     QPainter p;

@@ -28,10 +28,7 @@ public:
     // the runner acts on it; it is closed afterwards.
     using ModalRunner = std::function<void(TForm_Wizytowki &)>;
     static void setModalRunner(ModalRunner runner);
-    // Answers the print dialog instead of showing it: sets the printer up and returns
-    // true to print, false for cancel.
-    using PrintDialogAnswerer = std::function<bool(QPrinter &)>;
-    static void setPrintDialogAnswerer(PrintDialogAnswerer answerer);
+    // The print dialog is answered through setPrintDialogAnswerer (ui/Drukowanie_Tekstu.h).
     // Answers the PDF save dialog: (title, filter, suggested path) -> the chosen path,
     // empty for cancel.
     using PdfDialogAnswerer = std::function<QString(const QString &, const QString &, const QString &)>;
