@@ -62,7 +62,7 @@ void TstTeksty::slotRules_data()
                                          "it was not opened."_s;
     QTest::newRow("RU own addition placeholder") << 3 << 776 << u"?776"_s;
     QTest::newRow("slot out of range") << 6 << 0 << QString();
-    QTest::newRow("index out of range") << 1 << 801 << QString();
+    QTest::newRow("index out of range") << 1 << Liczba_Tekstow << QString();
 }
 
 void TstTeksty::slotRules()
@@ -103,11 +103,17 @@ void TstTeksty::statusTextsTrailingBlanks()
 
 void TstTeksty::entriesAndGaps()
 {
-    // 296 listed indexes and the program's own 775 to 794 and 799.
+    // 296 listed indexes and the program's own 775 to 794 and 799; later additions start
+    // at 1000 and carry a Polish and an English text.
     int entries = 0;
     for (int i = 0; i < Liczba_Tekstow; ++i) {
         if (Jest_Wpis_WJ(i)) {
-            ++entries;
+            if (i < 1000) {
+                ++entries;
+            } else {
+                QVERIFY2(!Teksty_WJ(0, i).isEmpty(), qPrintable(QString::number(i)));
+                QVERIFY2(!Teksty_WJ(1, i).isEmpty(), qPrintable(QString::number(i)));
+            }
             continue;
         }
         for (int slot = 0; slot < Liczba_Jezykow; ++slot)
@@ -117,6 +123,7 @@ void TstTeksty::entriesAndGaps()
     QVERIFY(Jest_Wpis_WJ(794));
     QVERIFY(!Jest_Wpis_WJ(795));
     QVERIFY(Jest_Wpis_WJ(799));
+    QVERIFY(!Jest_Wpis_WJ(800));
 }
 
 QTEST_GUILESS_MAIN(TstTeksty)
