@@ -13,11 +13,14 @@ class SettingsTab;
 // button a box answers with.
 inline constexpr int Przyciski_OK = 0x00;
 inline constexpr int Przyciski_Tak_Nie = 0x04;
+// Save (answers Odpowiedz_Tak), Discard (Odpowiedz_Nie), Cancel (Odpowiedz_Anuluj).
+inline constexpr int Przyciski_Zapisz_Odrzuc_Anuluj = 0x03;
 inline constexpr int Ikona_Stop = 0x10;
 inline constexpr int Ikona_Pytanie = 0x20;
 inline constexpr int Ikona_Uwaga = 0x30;
 inline constexpr int Ikona_Informacja = 0x40;
 inline constexpr int Odpowiedz_OK = 1;
+inline constexpr int Odpowiedz_Anuluj = 2;
 inline constexpr int Odpowiedz_Tak = 6;
 inline constexpr int Odpowiedz_Nie = 7;
 

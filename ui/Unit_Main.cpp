@@ -81,6 +81,19 @@ int TForm_Main::MessageBox(const QString &messText, const QString &messCaption, 
     case Ikona_Informacja: box.setIcon(QMessageBox::Information); break;
     default: break;
     }
+    if ((messFlags & 0x0F) == Przyciski_Zapisz_Odrzuc_Anuluj) {
+        box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        box.button(QMessageBox::Save)->setText(WJ(1042));
+        box.button(QMessageBox::Discard)->setText(WJ(1043));
+        box.button(QMessageBox::Cancel)->setText(WJ(1044));
+        box.setDefaultButton(QMessageBox::Save);
+        box.setEscapeButton(QMessageBox::Cancel);
+        switch (box.exec()) {
+        case QMessageBox::Save: return Odpowiedz_Tak;
+        case QMessageBox::Discard: return Odpowiedz_Nie;
+        default: return Odpowiedz_Anuluj;
+        }
+    }
     if ((messFlags & 0x0F) == Przyciski_Tak_Nie) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
@@ -148,6 +161,12 @@ TForm_Main::TForm_Main(LinkBinder bindLink, QWidget *parent)
         D1_StringGrid_Kody_Lokali->viewport()->update();
     });
 
+    // Every step and every return to the baseline show in the caption and the Edit menu.
+    connect(&m_historia, &Historia_Ustawien::stanZmieniony, this, [this] {
+        Ustaw_Tytul();
+        Odswiez_Menu_Edycji();
+    });
+
     Podlacz_Siatki();
     FormCreate();
     // The other windows, once for the whole run.
@@ -197,9 +216,10 @@ void TForm_Main::FormCreate()
     Wczytaj_WJ_do_tablicy();
     Ustaw_WJ_na_komponentach();
 
-    setWindowTitle(Tytul_Programu);
     Wybor_Urzadzenia(1, true);
     Nazwa_Pliku_Ustawien.clear();
+    // The cleared tab is where the history starts.
+    m_historia.Nowa_Historia();
     m_folderDialogow = Folder_Dialogow();
 
     if (m_bindLink)
@@ -324,6 +344,9 @@ void TForm_Main::closeEvent(QCloseEvent *event)
 
 bool TForm_Main::FormCloseQuery()
 {
+    // With unsaved changes the question about them replaces string 752's.
+    if (m_historia.Zmienione())
+        return Porzucic_Zmiany();
     return MessageBox(WJ(752), QString(), Ikona_Pytanie | Przyciski_Tak_Nie) == Odpowiedz_Tak;
 }
 
@@ -470,9 +493,23 @@ void TForm_Main::Ustaw_Pozycje_Tak_Nie()
     }
 }
 
+void TForm_Main::Odswiez_Menu_Edycji()
+{
+    if (!Action_Edycja_Cofnij)
+        return;
+    const QString cofnij = m_historia.Nazwa_Cofniecia();
+    const QString ponow = m_historia.Nazwa_Ponowienia();
+    Action_Edycja_Cofnij->setText(cofnij.isEmpty() ? WJ(1046) : WJ(1048).arg(cofnij));
+    Action_Edycja_Ponow->setText(ponow.isEmpty() ? WJ(1047) : WJ(1049).arg(ponow));
+    // Nothing changes the settings while a transfer holds the window.
+    Action_Edycja_Cofnij->setEnabled(!Blokada_Wlaczona && m_historia.Mozna_Cofnac());
+    Action_Edycja_Ponow->setEnabled(!Blokada_Wlaczona && m_historia.Mozna_Ponowic());
+}
+
 void TForm_Main::Ustaw_WJ_na_komponentach()
 {
     m_podpisy.zastosuj();
+    Odswiez_Menu_Edycji();
     D1_Label_Numer_Lokalu_Kody->setText(WJ(57));
     D1_StringGrid_Kody_Lokali->viewport()->update();
     D1_Ustawienia_labeli_opisu_funkcji_modulow_we_wy();
@@ -545,6 +582,21 @@ void TForm_Main::Zbuduj_Menu()
     Menu_Plik->addAction(Action_Plik_Kopie_zapasowe);
     Menu_Plik->addSeparator()->setObjectName(QStringLiteral("N1"));
     Menu_Plik->addAction(Action_Plik_Zamknij);
+
+    Menu_Edycja = mb->addMenu(QString());
+    Menu_Edycja->setObjectName(QStringLiteral("Edycja"));
+    Podpisz(Menu_Edycja, 1045);
+    Action_Edycja_Cofnij = akcja("Action_Edycja_Cofnij", -1);
+    Action_Edycja_Cofnij->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    Action_Edycja_Ponow = akcja("Action_Edycja_Ponow", -1);
+    Action_Edycja_Ponow->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    for (QAction *a : {Action_Edycja_Cofnij, Action_Edycja_Ponow}) {
+        a->setShortcutContext(Qt::WindowShortcut);
+        Menu_Edycja->addAction(a);
+    }
+    connect(Action_Edycja_Cofnij, &QAction::triggered, this, [this] { m_historia.Cofnij(); });
+    connect(Action_Edycja_Ponow, &QAction::triggered, this, [this] { m_historia.Ponow(); });
 
     Menu_Opcje1 = mb->addMenu(QString());
     Menu_Opcje1->setObjectName(QStringLiteral("Opcje1"));

@@ -3,6 +3,7 @@
 #include "model/Kody_Tabeli.h"
 #include "model/Poziom_Dostepu.h"
 #include "model/SettingsTab.h"
+#include "ui/Historia_Ustawien.h"
 #include "ui/MainWindowAccess.h"
 #include "ui/Podpisy.h"
 #include <QMainWindow>
@@ -193,7 +194,13 @@ public:
     void Action_Plik_Kopie_zapasoweExecute();
     // A settings file named outside the open dialog (the command line, a file manager's
     // double-click), opened as the open action opens the file chosen in the dialog.
-    void Otworz_Plik_Ustawien(const QString &plik);
+    // False when the installer kept unsaved changes (Cancel) or the file was refused.
+    bool Otworz_Plik_Ustawien(const QString &plik);
+    // The undo history of the working copy; its clean state is "no unsaved changes".
+    Historia_Ustawien &Historia() { return m_historia; }
+    // Before unsaved changes are thrown away: Save / Discard / Cancel naming the file.
+    // True to go on (nothing changed, discarded, or saved); false to leave all as it is.
+    bool Porzucic_Zmiany();
     // The folder the file dialogs start in.
     static QString Folder_Dialogow();
 
@@ -256,7 +263,14 @@ private:
     QString Pokaz_Dialog_Pliku(bool zapis, const QString &folder = QString());
     // The last write's end (m_ostatniZapis) under the gauge, in the current language.
     void Pokaz_Wynik_Zapisu();
-    void Ustaw_Tytul(const QString &plik);
+    // The caption: the current file, marked while there are unsaved changes.
+    void Ustaw_Tytul();
+    // Reads plik; only a file that was read becomes the current file.
+    bool Wczytaj_Plik(const QString &plik);
+    // Save as: the dialog, a question before replacing a file; true when saved.
+    bool Zapisz_Jako();
+    // The Edit menu's items name the steps they undo and redo.
+    void Odswiez_Menu_Edycji();
     Przebieg_VORU Przebieg_Transferu();
     void Pokaz_Wynik_RTS(const Wynik_RTS &w);
     void PageControlChange(int index);
@@ -276,6 +290,7 @@ private:
     // The device the window configures; only the one of Plik_Ustawien::Numer_Urzadzenia.
     int Numer_Urzadzenia = 1;
     SettingsTab m_tab;
+    Historia_Ustawien m_historia{m_tab};
     Dane_Podstawowe m_dane;
     LinkBinder m_bindLink;
     Kabel m_kabel;
@@ -319,6 +334,7 @@ private:
     void Podpisz(QObject *control, int index, bool spaced = false);
 
     QMenu *Menu_Plik = nullptr;
+    QMenu *Menu_Edycja = nullptr;
     QMenu *Menu_Opcje1 = nullptr;
     QMenu *Menu_Jezyk = nullptr;
     QMenu *Menu_Info1 = nullptr;
@@ -332,6 +348,8 @@ public:
     QAction *Action_Plik_Zapisz_jako_ustawienia = nullptr;
     QAction *Action_Plik_Zamknij = nullptr;
     QAction *Action_Plik_Kopie_zapasowe = nullptr;
+    QAction *Action_Edycja_Cofnij = nullptr;
+    QAction *Action_Edycja_Ponow = nullptr;
     QAction *Action_Opcje_Admin = nullptr;
     QAction *ActionOpcjeAdmin1 = nullptr; // its menu item
     QAction *Action_VORU_odczytaj_ustawienia = nullptr;

@@ -64,9 +64,34 @@ QString TForm_Main::Pokaz_Dialog_Pliku(bool zapis, const QString &folder)
     return d.selectedFiles().first();
 }
 
-void TForm_Main::Ustaw_Tytul(const QString &plik)
+void TForm_Main::Ustaw_Tytul()
 {
-    setWindowTitle(plik.isEmpty() ? Tytul_Programu : Tytul_Programu + QStringLiteral("  ::  ") + QFileInfo(plik).fileName());
+    // Unsaved changes put an asterisk before the file's name, or before the title
+    // when there is no file.
+    const QString znak = m_historia.Zmienione() ? QStringLiteral("*") : QString();
+    setWindowTitle(Nazwa_Pliku_Ustawien.isEmpty()
+                       ? znak + Tytul_Programu
+                       : Tytul_Programu + QStringLiteral("  ::  ") + znak + QFileInfo(Nazwa_Pliku_Ustawien).fileName());
+}
+
+bool TForm_Main::Porzucic_Zmiany()
+{
+    if (!m_historia.Zmienione())
+        return true;
+    const QString pytanie = Nazwa_Pliku_Ustawien.isEmpty()
+                                ? WJ(1041)
+                                : WJ(1040).arg(QFileInfo(Nazwa_Pliku_Ustawien).fileName());
+    switch (MessageBox(pytanie, QString(), Ikona_Pytanie | Przyciski_Zapisz_Odrzuc_Anuluj)) {
+    case Odpowiedz_Tak:
+        // The installer has just said Save, so the file is not asked about again.
+        if (Nazwa_Pliku_Ustawien.isEmpty())
+            return Zapisz_Jako();
+        return Zapis_danych_podstawowych_do_pliku();
+    case Odpowiedz_Nie:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool TForm_Main::Zapis_danych_podstawowych_do_pliku()
@@ -84,6 +109,7 @@ bool TForm_Main::Zapis_danych_podstawowych_do_pliku()
         MessageBox(w.komunikat, QString(), Ikona_Stop);
         return false;
     }
+    m_historia.Zapisane();
     return true;
 }
 
@@ -109,17 +135,31 @@ bool TForm_Main::Odczyt_danych_podstawowych_z_pliku()
     D1_Edit_Krotki_Opis->setText(w.opis);
     m_dane = w.dane;
     D1_Dane_Podstawowe_z_Tablicy_do_StringGridow();
-    Ustaw_Tytul(Nazwa_Pliku_Ustawien);
+    m_historia.Nowa_Historia();
+    Ustaw_Tytul();
     return true;
+}
+
+bool TForm_Main::Wczytaj_Plik(const QString &plik)
+{
+    // A refused file never becomes the current one: the caption and the next save
+    // keep the file the settings came from.
+    const QString poprzedni = Nazwa_Pliku_Ustawien;
+    Nazwa_Pliku_Ustawien = plik;
+    if (Odczyt_danych_podstawowych_z_pliku())
+        return true;
+    Nazwa_Pliku_Ustawien = poprzedni;
+    return false;
 }
 
 void TForm_Main::Action_Plik_Otworz_ustawieniaExecute()
 {
+    if (!Porzucic_Zmiany())
+        return;
     const QString plik = Pokaz_Dialog_Pliku(false);
     if (plik.isEmpty())
         return;
-    Nazwa_Pliku_Ustawien = plik;
-    Odczyt_danych_podstawowych_z_pliku();
+    Wczytaj_Plik(plik);
 }
 
 void TForm_Main::Action_Plik_Kopie_zapasoweExecute()
@@ -127,31 +167,49 @@ void TForm_Main::Action_Plik_Kopie_zapasoweExecute()
     const QString folder = Kopie_Ustawien::Folder();
     // The dialog should open there even before the first backup was taken.
     QDir().mkpath(folder);
+    if (!Porzucic_Zmiany())
+        return;
     const QString plik = Pokaz_Dialog_Pliku(false, folder);
     if (plik.isEmpty())
         return;
-    Nazwa_Pliku_Ustawien = plik;
-    Odczyt_danych_podstawowych_z_pliku();
+    Wczytaj_Plik(plik);
 }
 
-void TForm_Main::Otworz_Plik_Ustawien(const QString &plik)
+bool TForm_Main::Otworz_Plik_Ustawien(const QString &plik)
 {
+    if (!Porzucic_Zmiany())
+        return false;
     const QFileInfo info(plik);
     m_folderDialogow = info.absolutePath();
-    Nazwa_Pliku_Ustawien = info.absoluteFilePath();
-    Odczyt_danych_podstawowych_z_pliku();
+    return Wczytaj_Plik(info.absoluteFilePath());
+}
+
+bool TForm_Main::Zapisz_Jako()
+{
+    QString plik = Pokaz_Dialog_Pliku(true);
+    if (plik.isEmpty())
+        return false;
+    if (QFileInfo(plik).suffix().isEmpty())
+        plik += QStringLiteral(".qor");
+    // The dialog does not confirm; string 720 asks as the save does.
+    if (QFileInfo::exists(plik)
+        && MessageBox(WJ(720) + QFileInfo(plik).fileName() + QLatin1Char('?'), QString(), Ikona_Pytanie | Przyciski_Tak_Nie)
+               != Odpowiedz_Tak)
+        return false;
+    // Only a file written becomes the current one.
+    const QString poprzedni = Nazwa_Pliku_Ustawien;
+    Nazwa_Pliku_Ustawien = plik;
+    if (!Zapis_danych_podstawowych_do_pliku()) {
+        Nazwa_Pliku_Ustawien = poprzedni;
+        return false;
+    }
+    Ustaw_Tytul();
+    return true;
 }
 
 void TForm_Main::Action_Plik_Zapisz_jako_ustawieniaExecute()
 {
-    QString plik = Pokaz_Dialog_Pliku(true);
-    if (plik.isEmpty())
-        return;
-    if (QFileInfo(plik).suffix().isEmpty())
-        plik += QStringLiteral(".qor");
-    Nazwa_Pliku_Ustawien = plik;
-    if (Zapis_danych_podstawowych_do_pliku())
-        Ustaw_Tytul(Nazwa_Pliku_Ustawien);
+    Zapisz_Jako();
 }
 
 void TForm_Main::Action_Plik_Zapisz_ustawieniaExecute()
@@ -168,11 +226,16 @@ void TForm_Main::Action_Plik_Nowe_ustawieniaExecute()
 {
     if (Numer_Urzadzenia != Plik_Ustawien::Numer_Urzadzenia)
         return;
-    if (!Nazwa_Pliku_Ustawien.isEmpty()) {
-        if (MessageBox(WJ(753), QString(), Ikona_Pytanie | Przyciski_Tak_Nie) != Odpowiedz_Tak)
+    if (m_historia.Zmienione()) {
+        // The question about the changes replaces string 753's.
+        if (!Porzucic_Zmiany())
             return;
-        Nazwa_Pliku_Ustawien.clear();
-        Ustaw_Tytul(QString());
+    } else if (!Nazwa_Pliku_Ustawien.isEmpty()
+               && MessageBox(WJ(753), QString(), Ikona_Pytanie | Przyciski_Tak_Nie) != Odpowiedz_Tak) {
+        return;
     }
+    Nazwa_Pliku_Ustawien.clear();
     D1_Wyczysc_Zakladki();
+    m_historia.Nowa_Historia();
+    Ustaw_Tytul();
 }

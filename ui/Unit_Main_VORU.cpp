@@ -29,6 +29,8 @@ void TForm_Main::D1_Blokada(bool Wlaczona, bool Klepsydra)
     for (QWidget *w : m_kontrolkiBlokady)
         w->setEnabled(!Wlaczona);
     Menu_Plik->menuAction()->setEnabled(!Wlaczona);
+    Menu_Edycja->menuAction()->setEnabled(!Wlaczona);
+    Odswiez_Menu_Edycji();
 
     if (Klepsydra && !m_klepsydra) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -79,6 +81,8 @@ Przebieg_VORU TForm_Main::Przebieg_Transferu()
     p.Pokaz = [this](const Dane_Podstawowe &dane, int) {
         m_tab.D1_Dane_Podstawowe_z_Tablicy_do_StringGridow(dane);
         D1_Ustawienia_labeli_opisu_funkcji_modulow_we_wy();
+        // The image read is the new baseline, with a history of its own.
+        m_historia.Nowa_Historia();
     };
     return p;
 }
@@ -105,6 +109,9 @@ void TForm_Main::D1_VORU_Zapisz_ustawienia()
         Odczyt_Zapis_Centrali run(*m_kabel.api, *m_kabel.clock);
         const Wynik_VORU w = run.Zapisz(m_dane, p);
         m_ostatniZapis = {w.ok(), w.kopia};
+        // The unit holds what the editors show.
+        if (w.ok())
+            m_historia.Zapisane();
         Pokaz_Wynik_Zapisu();
         if (w.stan == Stan_VORU::Blad_Zbierania)
             MessageBox(WJ(777), QString(), Ikona_Uwaga);
@@ -127,7 +134,7 @@ void TForm_Main::Pokaz_Wynik_Zapisu()
 
 void TForm_Main::Action_VORU_odczytaj_ustawieniaExecute()
 {
-    if (Numer_Urzadzenia == Plik_Ustawien::Numer_Urzadzenia)
+    if (Numer_Urzadzenia == Plik_Ustawien::Numer_Urzadzenia && Porzucic_Zmiany())
         D1_VORU_Odczytaj_ustawienia();
 }
 
