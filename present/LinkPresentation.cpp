@@ -26,17 +26,6 @@ Widok_Tiku_USB Widok_Tiku(const Wynik_Tiku_USB &w)
     return v;
 }
 
-QString Linia_Danych_USB(const QByteArray &bajty)
-{
-    QString znaki, liczby;
-    for (char c : bajty) {
-        const quint8 b = quint8(c);
-        znaki += b == 0 ? QChar(u' ') : QChar(char16_t(b));
-        liczby += QString::number(b) + QLatin1Char(' ');
-    }
-    return QStringLiteral("Char: ") + znaki + QStringLiteral("    Int.: ") + liczby;
-}
-
 Przyciski_RTS Przyciski_RTS_Dla(Stan_RTS stan)
 {
     switch (stan) {

@@ -31,10 +31,6 @@ struct Widok_Tiku_USB
 };
 Widok_Tiku_USB Widok_Tiku(const Wynik_Tiku_USB &w);
 
-// Data line of a log entry: "Char: ", the bytes as characters (0 as a blank), four
-// blanks, "Int.: ", each value in decimal followed by a blank.
-QString Linia_Danych_USB(const QByteArray &bajty);
-
 // Captions and enabled states of the test page's two RTS buttons for a state of the line.
 struct Przyciski_RTS
 {

@@ -1,6 +1,5 @@
 #include "present/USB_Test_Widok.h"
 #include "lang/Teksty_WJ.h"
-#include "present/LinkPresentation.h"
 
 QStringList Linie_Wpisu_USB_Test(const Wpis_USB_Test &wpis)
 {
@@ -26,4 +25,15 @@ QString Tekst_Bledu_USB_Test(Blad_USB_Test blad)
     case Blad_USB_Test::Brak_Potwierdzenia_Danych: return WJ(419) + CRLF + WJ(421);
     }
     return QString();
+}
+
+QString Linia_Danych_USB(const QByteArray &bajty)
+{
+    QString znaki, liczby;
+    for (char c : bajty) {
+        const quint8 b = quint8(c);
+        znaki += b == 0 ? QChar(u' ') : QChar(char16_t(b));
+        liczby += QString::number(b) + QLatin1Char(' ');
+    }
+    return QStringLiteral("Char: ") + znaki + QStringLiteral("    Int.: ") + liczby;
 }

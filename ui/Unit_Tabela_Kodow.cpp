@@ -205,10 +205,10 @@ void TForm_Tabela_Kodow::D1_Button_Generuj_tabele_kodowClick()
 void TForm_Tabela_Kodow::D1_Button_Zatwierdz_zmiane_ParametrowClick()
 {
     if (!m_czyWygenerowano) {
-        m_main->MessageBox(WJ(461), QString(), 0x30);
+        m_main->MessageBox(WJ(461), QString(), Przyciski_OK | Ikona_Uwaga);
         return;
     }
-    if (m_main->MessageBox(WJ(460), QString(), 0x24) != 6)
+    if (m_main->MessageBox(WJ(460), QString(), Przyciski_Tak_Nie | Ikona_Pytanie) != Odpowiedz_Tak)
         return;
     QStringList kody;
     for (int n = 1; n <= 64; ++n)
