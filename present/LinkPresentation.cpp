@@ -1,7 +1,6 @@
 #include "present/LinkPresentation.h"
 #include "lang/Teksty_WJ.h"
 #include "link/Wersja_Centrali.h"
-#include "present/USB_Test_Widok.h"
 
 QString Tekst_Komunikatu(const Komunikat_VORU &k)
 {
@@ -21,8 +20,6 @@ Widok_Tiku_USB Widok_Tiku(const Wynik_Tiku_USB &w)
         v.tekstWersji = Wersja_Obslugiwana(w.odpowiedzWersji)
                             ? WJ(772) + QString::number(w.odpowiedzWersji) + QString(39, QLatin1Char(' '))
                             : WJ(773);
-    if (!w.odebrane.isEmpty())
-        v.liniePamieci = Linie_Wpisu_USB_Test({Wpis_USB_Test::Naglowek::Odebrane, 0, 0, w.odebrane});
     return v;
 }
 
