@@ -11,7 +11,7 @@
 #include "model/Kopie_Ustawien.h"
 #include "model/Plik_Ustawien.h"
 #include "model/Reguly_Ustawien.h"
-#include "model/SettingsTab.h"
+#include "model/Ustawienia.h"
 #include "model/Tekst_Ustawien.h"
 #include "model/Wizytowki.h"
 #include "print/Arkusze.h"
@@ -171,13 +171,14 @@ bool zapytaj(const Komunikat_VORU &pytanie)
     return !a.isEmpty() && (WJ(180).toLower().startsWith(a) || QStringLiteral("yes").startsWith(a));
 }
 
-// A settings file into the editors, as opening it in the program does.
-int otworzPlik(const QString &sciezka, Plik_Ustawien::Wynik_Odczytu &plik, SettingsTab &tab)
+// A settings file into the settings, as opening it in the program does.
+int otworzPlik(const QString &sciezka, Plik_Ustawien::Wynik_Odczytu &plik, Ustawienia &tab)
 {
     plik = Plik_Ustawien::Odczytaj(sciezka);
     switch (plik.stan) {
     case Plik_Ustawien::Wynik_Odczytu::Wczytany:
-        tab.D1_Dane_Podstawowe_z_Tablicy_do_StringGridow(plik.dane);
+        tab.Pokaz_Obraz(plik.dane);
+        tab.Opis = plik.opis;
         return Sukces;
     case Plik_Ustawien::Wynik_Odczytu::Odrzucony: {
         QString t = WJ(plik.nr_tekstu);
@@ -205,12 +206,12 @@ int wypiszRoznice(const QList<Ustawienie> &a, const QList<Ustawienie> &b)
 int porownaj(const QString &a, const QString &b)
 {
     Plik_Ustawien::Wynik_Odczytu plikA, plikB;
-    SettingsTab tabA, tabB;
+    Ustawienia tabA, tabB;
     if (const int s = otworzPlik(a, plikA, tabA); s != Sukces)
         return s;
     if (const int s = otworzPlik(b, plikB, tabB); s != Sukces)
         return s;
-    return wypiszRoznice(Ustawienia_Po_Nazwie(tabA, plikA.opis), Ustawienia_Po_Nazwie(tabB, plikB.opis));
+    return wypiszRoznice(Ustawienia_Po_Nazwie(tabA), Ustawienia_Po_Nazwie(tabB));
 }
 
 struct Polecenie
@@ -233,7 +234,7 @@ int przebieg(const Polecenie &p)
     // diff --unit: the file against one read of the unit.
     const bool porownanie = p.nazwa == QLatin1String("diff");
     Plik_Ustawien::Wynik_Odczytu plik;
-    SettingsTab tab, tabPliku;
+    Ustawienia tab, tabPliku;
     Dane_Podstawowe dane;
     if (porownanie) {
         if (const int s = otworzPlik(p.plik, plik, tabPliku); s != Sukces)
@@ -294,10 +295,10 @@ int przebieg(const Polecenie &p)
             blad(0, b);
     };
     if (!przywracanie)
-        pr.Zbierz = [&](Dane_Podstawowe &d, int) { return tab.D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(d); };
+        pr.Zbierz = [&](Dane_Podstawowe &d, int) { return tab.Zbierz_Obraz(d); };
     if (p.kopia)
         pr.Zapisz_Kopie = [](const Dane_Podstawowe &obraz) { return Kopie_Ustawien::Zapisz(obraz); };
-    pr.Pokaz = [&](const Dane_Podstawowe &d, int) { tab.D1_Dane_Podstawowe_z_Tablicy_do_StringGridow(d); };
+    pr.Pokaz = [&](const Dane_Podstawowe &d, int) { tab.Pokaz_Obraz(d); };
 
     Odczyt_Zapis_Centrali run(kabel->api(), kabel->clock());
     const Wynik_VORU w = zapis ? run.Zapisz(dane, pr) : run.Odczytaj(dane, pr);
@@ -317,11 +318,13 @@ int przebieg(const Polecenie &p)
         return Sukces;
     }
     // The unit keeps no description: only the file's is there to compare.
-    if (porownanie)
-        return wypiszRoznice(Ustawienia_Po_Nazwie(tabPliku, plik.opis), Ustawienia_Po_Nazwie(tab, plik.opis));
+    if (porownanie) {
+        tab.Opis = plik.opis;
+        return wypiszRoznice(Ustawienia_Po_Nazwie(tabPliku), Ustawienia_Po_Nazwie(tab));
+    }
 
     // Saved as the program saves after a read: the editors gathered into the image.
-    if (!tab.D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(dane))
+    if (!tab.Zbierz_Obraz(dane))
         return blad(Blad_Pliku, QStringLiteral("%1: the settings cannot be gathered for saving").arg(p.plik));
     const Plik_Ustawien::Wynik_Zapisu z = Plik_Ustawien::Zapisz(p.plik, dane, QString());
     return z.ok ? Sukces : blad(Blad_Pliku, z.komunikat);
@@ -330,10 +333,10 @@ int przebieg(const Polecenie &p)
 int pokaz(const QString &sciezka)
 {
     Plik_Ustawien::Wynik_Odczytu plik;
-    SettingsTab tab;
+    Ustawienia tab;
     if (const int s = otworzPlik(sciezka, plik, tab); s != Sukces)
         return s;
-    for (const QString &linia : Tekst_Ustawien(tab, plik.opis))
+    for (const QString &linia : Tekst_Ustawien(tab))
         wypisz(stdout, linia);
     return Sukces;
 }
@@ -356,9 +359,9 @@ int kody(const QStringList &args)
         return blad(Blad_Uzycia, QStringLiteral("codes takes one code table number"));
     if (!numerTabeli(args[0], &numer))
         return blad(Blad_Uzycia, QStringLiteral("%1 is not a code table number 0 to 9999").arg(args[0]));
-    SettingsTab tab;
-    tab.Ustaw_Tabele_Kodow(Numer_Tabeli_Tekst(numer), Generuj_Kody_Tabeli(numer));
-    wypisz(stdout, QStringLiteral("%1: %2").arg(WJ(55).trimmed(), tab.Numer_Tabeli_kodow_lokali()));
+    Ustawienia tab;
+    tab.Ustaw_Tabele_Kodow(numer, Generuj_Kody_Tabeli(numer));
+    wypisz(stdout, QStringLiteral("%1: %2").arg(WJ(55).trimmed(), Ustawienia::Cztery_Cyfry(tab.Numer_Tabeli_Kodow)));
     for (const QString &linia : Tekst_Kodow_Lokali(tab))
         wypisz(stdout, linia);
     return Sukces;
@@ -374,12 +377,12 @@ int ustawTabele(const QStringList &args)
     if (!numerTabeli(args[1], &numer))
         return blad(Blad_Uzycia, QStringLiteral("%1 is not a code table number 0 to 9999").arg(args[1]));
     Plik_Ustawien::Wynik_Odczytu plik;
-    SettingsTab tab;
+    Ustawienia tab;
     if (const int s = otworzPlik(args[0], plik, tab); s != Sukces)
         return s;
-    tab.Ustaw_Tabele_Kodow(Numer_Tabeli_Tekst(numer), Generuj_Kody_Tabeli(numer));
+    tab.Ustaw_Tabele_Kodow(numer, Generuj_Kody_Tabeli(numer));
     Dane_Podstawowe dane = plik.dane;
-    if (!tab.D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(dane))
+    if (!tab.Zbierz_Obraz(dane))
         return blad(Blad_Pliku, QStringLiteral("%1: the settings cannot be gathered for saving").arg(args[0]));
     const Plik_Ustawien::Wynik_Zapisu z = Plik_Ustawien::Zapisz(args[0], dane, plik.opis);
     return z.ok ? Sukces : blad(Blad_Pliku, z.komunikat);
@@ -398,7 +401,7 @@ struct Karty
 int karty(const Karty &k)
 {
     Plik_Ustawien::Wynik_Odczytu plik;
-    SettingsTab tab;
+    Ustawienia tab;
     if (const int s = otworzPlik(k.plik, plik, tab); s != Sukces)
         return s;
     const Dane_Wizytowek d = Dane_Wizytowek_z_Zakladki(tab);

@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <array>
 
-class SettingsTab;
+struct Ustawienia;
 
 // What goes on the two printed sheets: the name cards, one per handset address, and the
 // code list of the current code table. Which cards are served, their numbers, codes and
@@ -34,7 +34,7 @@ struct Dane_Wizytowek
 // module) stands on its first item "Nie", unchanged with "Tak".
 int Przesuniecie_Wizytowek(int przesuniecie, int opcja6);
 
-Dane_Wizytowek Dane_Wizytowek_z_Zakladki(const SettingsTab &tab);
+Dane_Wizytowek Dane_Wizytowek_z_Zakladki(const Ustawienia &u);
 
 // The item of the first-address list that shows F; F outside the list's range picks its
 // nearest end.

@@ -1,5 +1,6 @@
 // The login driven as a user drives it: the Options menu, the password typed into the
 // real field, Enter or the buttons; the window then offers what the level offers.
+#include "support/Zakladka_Tekstem.h"
 #include "lang/Teksty_WJ.h"
 #include "support/MainWindowFixture.h"
 #include "ui/Unit_Admin.h"
@@ -78,7 +79,7 @@ struct Stanowisko
                     s << g->Cells(c, r);
         for (int l = 0; l < SettingsTab::Liczba_List; ++l)
             s << QString::number(t.ItemIndex(SettingsTab::Lista(l)));
-        s << t.Numer_Tabeli_kodow_lokali() << f.window->D1_Edit_Krotki_Opis->text()
+        s << QString::number(t.Numer_Tabeli_kodow_lokali()) << f.window->D1_Edit_Krotki_Opis->text()
           << f.window->D1_Label_Numer_Lokalu_Kody->text();
         return s;
     }
@@ -136,7 +137,7 @@ void tst_admin::levels()
     Stanowisko s;
     TForm_Main &w = s.w;
     // Settings that differ from the defaults, which no login may touch.
-    w.Zakladka().Ustaw_Kod_Lokalu(7, QStringLiteral("4321"));
+    Ustaw_Kod_Tekstem(w.Zakladka(), 7, QStringLiteral("4321"));
     w.Zakladka().setItemIndex(SettingsTab::Parametry_centrali_bit_4, 1);
     w.D1_Edit_Krotki_Opis->setText(QStringLiteral("Block C"));
     w.PageControl->setCurrentIndex(0);
@@ -254,7 +255,7 @@ void tst_admin::v40ReadWithWrongInstallerPassword()
     s.w.Edit_Haslo_Instalatora->setText(QStringLiteral("28469999"));
     QTest::mouseClick(s.w.findChild<QPushButton *>(QStringLiteral("Button_Odczytaj_Dane_Podstawowe")), Qt::LeftButton);
     QCOMPARE(s.f.messages.texts(), odczytano ? QStringList() : QStringList{WJ(737)});
-    QCOMPARE(s.w.Zakladka().Kod_Lokalu(40) == Dane_Podstawowe::Para_Cyfr_Tekst(quint8(seededImage()[80]),
+    QCOMPARE(Kod_Tekst(s.w.Zakladka(), 40) == Dane_Podstawowe::Para_Cyfr_Tekst(quint8(seededImage()[80]),
                                                                                 quint8(seededImage()[81])),
              odczytano);
 }

@@ -1,5 +1,6 @@
 // Reading and writing the unit from the real window against the in-process simulated
 // unit: messages, image, editors and the orderly end of every path.
+#include "support/Zakladka_Tekstem.h"
 #include "lang/Teksty_WJ.h"
 #include "link/MonitorUSB.h"
 #include "support/MainWindowFixture.h"
@@ -131,7 +132,7 @@ void tst_transfer_okno::scenarios()
         f.unit.unplug(); // after a tick that found the cable
     w.Edit_Haslo_Instalatora->setText(password);
     w.Tryb_Admin = admin;
-    w.Zakladka().Ustaw_Kod_Lokalu(40, QStringLiteral("0404"));
+    Ustaw_Kod_Tekstem(w.Zakladka(), 40, QStringLiteral("0404"));
     const bool rtsBefore = w.Stan_Linii_RTS() == Stan_RTS::Ustawiony;
 
     w.findChild<QAbstractButton *>(write ? "Button_Zapisz_Dane_Podstawowe" : "Button_Odczytaj_Dane_Podstawowe")
@@ -149,7 +150,7 @@ void tst_transfer_okno::scenarios()
         QCOMPARE(sent.Kod_Lokalu(40) == QStringLiteral("0404"), moved);
     } else {
         const QString expected = Dane_Podstawowe::Para_Cyfr_Tekst(quint8(seededImage()[80]), quint8(seededImage()[81]));
-        QCOMPARE(w.Zakladka().Kod_Lokalu(40) == expected, moved);
+        QCOMPARE(Kod_Tekst(w.Zakladka(), 40) == expected, moved);
     }
     if (fault == NeedsRts)
         QVERIFY((w.Stan_Linii_RTS() == Stan_RTS::Ustawiony) != rtsBefore);
@@ -173,14 +174,14 @@ void tst_transfer_okno::failedReadKeepsEditorsAndWriteGathersThem()
     f.unit.setImage(seededImage());
     f.endSplash();
     f.unit.faults().silentFromBlock = 17;
-    const QString before = w.Zakladka().Kod_Lokalu(2);
+    const QString before = Kod_Tekst(w.Zakladka(), 2);
     w.Action_VORU_odczytaj_ustawienia->trigger();
     QCOMPARE(f.messages.texts(), QStringList{msg({735, 736})});
     QCOMPARE(f.messages.messages().first().flags, 0x10);
     for (int i = 1; i <= 136; ++i)
         QCOMPARE(w.Dane()[i], quint8(seededImage()[i - 1]));
     QCOMPARE(w.Dane()[137], quint8(0));
-    QCOMPARE(w.Zakladka().Kod_Lokalu(2), before); // the editors are untouched
+    QCOMPARE(Kod_Tekst(w.Zakladka(), 2), before); // the editors are untouched
 
     // The following write gathers the editors: what was read is not written back.
     f.unit.faults().silentFromBlock = -1;
@@ -307,7 +308,7 @@ void tst_transfer_okno::writeBackupAndReadBack()
         QFile blocker(f.dataDir.filePath(QStringLiteral("vezo")));
         QVERIFY(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
     }
-    w.Zakladka().Ustaw_Kod_Lokalu(40, QStringLiteral("0404"));
+    Ustaw_Kod_Tekstem(w.Zakladka(), 40, QStringLiteral("0404"));
 
     w.findChild<QAbstractButton *>("Button_Zapisz_Dane_Podstawowe")->click();
 
@@ -379,7 +380,7 @@ void tst_transfer_okno::backupsMenuItemOpensTheBackupsFolder()
     QCOMPARE(w.Nazwa_Pliku_Ustawien, backup);
     QVERIFY(w.windowTitle().endsWith(backups.first()));
     const QString expected = Dane_Podstawowe::Para_Cyfr_Tekst(quint8(seededImage()[80]), quint8(seededImage()[81]));
-    QCOMPARE(w.Zakladka().Kod_Lokalu(40), expected);
+    QCOMPARE(Kod_Tekst(w.Zakladka(), 40), expected);
 }
 
 // Every control the lock holds, held by pointer: a renamed or dropped control fails here

@@ -154,12 +154,10 @@ TForm_Main::TForm_Main(LinkBinder bindLink, QWidget *parent)
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
     v->addWidget(StatusBar);
 
-    connect(&m_tab, &SettingsTab::itemIndexChanged, this, &TForm_Main::Pokaz_Wybor_Listy);
-    // The code-table number decides the red marks: a new number repaints the codes.
-    connect(&m_tab, &SettingsTab::numerTabeliChanged, this, [this] {
-        D1_Label_Numer_Tabeli_kodow_lokali->setText(m_tab.Numer_Tabeli_kodow_lokali());
-        D1_StringGrid_Kody_Lokali->viewport()->update();
-    });
+    // Every change of the working copy, whoever made it: the controls show it again
+    // (the grids repaint from their models by themselves).
+    connect(&m_tab, &SettingsTab::zmienione, this, [this] { Pokaz_Ustawienia(); });
+    connect(D1_Edit_Krotki_Opis, &QLineEdit::textChanged, this, [this](const QString &t) { m_tab.Ustaw_Opis(t); });
 
     // Every step and every return to the baseline show in the caption and the Edit menu.
     connect(&m_historia, &Historia_Ustawien::stanZmieniony, this, [this] {
@@ -410,8 +408,8 @@ void TForm_Main::D1_Wyczysc_Zakladki()
 {
     m_formTabelaKodow->D1_odswierz_tabele_kodow();
     D1_Edit_Krotki_Opis->clear();
-    m_tab.Wyczysc_Ustawienia(RadioGroup_wersja_modulu->checkedId());
-    RadioGroup_wersja_moduluClick(); // option 3's caption
+    RadioGroup_wersja_moduluClick(); // option 3's caption and the version it follows
+    m_tab.Wyczysc_Ustawienia();
     D1_Ustawienia_labeli_opisu_funkcji_modulow_we_wy();
 }
 
@@ -436,14 +434,36 @@ QModelIndex TForm_Main::Komorka_Parametrow() const
     return D1_StringGrid_Parametry->currentIndex();
 }
 
-QString TForm_Main::Numer_Lokalu_Kody() const
+void TForm_Main::Wybierz_Lokal_Kody(int n)
 {
-    return D1_Label_Numer_Lokalu_Kody->text();
+    m_lokalKody = n >= 1 && n <= Ustawienia::Liczba_Lokali ? n : -1;
+    D1_Label_Numer_Lokalu_Kody->setText(m_lokalKody < 0 ? WJ(57) : QString::number(m_lokalKody));
+    D1_StringGrid_Kody_Lokali->viewport()->update();
 }
 
-QString TForm_Main::Numer_Lokalu_Dzwonki() const
+void TForm_Main::Wybierz_Lokal_Dzwonki(int n)
 {
-    return D1_Label_Numer_Lokalu_Dzwonki->text();
+    m_lokalDzwonki = n >= 1 && n <= Ustawienia::Liczba_Lokali ? n : -1;
+    D1_Label_Numer_Lokalu_Dzwonki->setText(m_lokalDzwonki < 0 ? WJ(284) : QString::number(m_lokalDzwonki));
+    D1_StringGrid_Ustawienia_Dzwonienia->viewport()->update();
+}
+
+void TForm_Main::Pokaz_Ustawienia()
+{
+    const Ustawienia &u = m_tab.Wartosci();
+    for (int l = 0; l < SettingsTab::Liczba_List; ++l)
+        Pokaz_Wybor_Listy(SettingsTab::Lista(l));
+    D1_Label_Numer_Tabeli_kodow_lokali->setText(Ustawienia::Cztery_Cyfry(u.Numer_Tabeli_Kodow));
+    if (D1_Edit_Krotki_Opis->text() != u.Opis) {
+        const QSignalBlocker b(D1_Edit_Krotki_Opis);
+        D1_Edit_Krotki_Opis->setText(u.Opis);
+    }
+    if (u.Wersja_Modulu >= 0 && RadioGroup_wersja_modulu->checkedId() != u.Wersja_Modulu) {
+        const QSignalBlocker b(RadioGroup_wersja_modulu);
+        RadioGroup_wersja_modulu->button(u.Wersja_Modulu)->setChecked(true);
+        Label8->setText(WJ(SettingsTab::Etykieta_Opcji_3(u.Wersja_Modulu)));
+    }
+    D1_Ustawienia_labeli_opisu_funkcji_modulow_we_wy();
 }
 
 void TForm_Main::D1_Ustawienia_labeli_opisu_funkcji_modulow_we_wy()
@@ -463,7 +483,7 @@ void TForm_Main::RadioGroup_wersja_moduluClick()
     if (etykieta < 0)
         return;
     Label8->setText(WJ(etykieta));
-    m_tab.setItemIndex(SettingsTab::Parametry_centrali_bit_3, item);
+    m_tab.Ustaw_Wersje_Modulu(item);
 }
 
 void TForm_Main::Jezyk_Click(int slot)
@@ -508,18 +528,17 @@ void TForm_Main::Odswiez_Menu_Edycji()
 
 void TForm_Main::Ustaw_WJ_na_komponentach()
 {
+    // Only texts change here: the settings stay as they are, and the grids, which make
+    // their texts when painted, repaint. A change of language clears both selections.
     m_podpisy.zastosuj();
     Odswiez_Menu_Edycji();
-    D1_Label_Numer_Lokalu_Kody->setText(WJ(57));
-    D1_StringGrid_Kody_Lokali->viewport()->update();
+    Wybierz_Lokal_Kody(-1);
     D1_Ustawienia_labeli_opisu_funkcji_modulow_we_wy();
     D1_Label_Otwieranie_lub_dzwonienie->setText(WJ(m_tab.Etykieta_Wejscia_dodatkowego()));
-    RadioGroup_wersja_moduluClick();
+    if (const int etykieta = SettingsTab::Etykieta_Opcji_3(RadioGroup_wersja_modulu->checkedId()); etykieta >= 0)
+        Label8->setText(WJ(etykieta));
     Ustaw_Pozycje_Tak_Nie();
-    if (m_tab.Parametr(7) == Teksty_WJ(Nr_Jezyka_Poprzedni, 214))
-        m_tab.Ustaw_Parametr(7, WJ(214));
-    D1_Label_Numer_Lokalu_Dzwonki->setText(WJ(284));
-    D1_StringGrid_Ustawienia_Dzwonienia->viewport()->update();
+    Wybierz_Lokal_Dzwonki(-1);
     D1_Nanies_Opisy_StringGridow();
     m_zakladkaUsbTest->Ustaw_WJ();
     Pokaz_Wynik_Zapisu();

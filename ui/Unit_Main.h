@@ -97,14 +97,14 @@ public:
     SettingsTab &Zakladka() override { return m_tab; }
     QModelIndex Komorka_Kodow() const override;
     QModelIndex Komorka_Parametrow() const override;
-    QString Numer_Lokalu_Kody() const override;
-    QString Numer_Lokalu_Dzwonki() const override;
+    int Lokal_Kody() const override { return m_lokalKody; }
+    int Lokal_Dzwonki() const override { return m_lokalDzwonki; }
     // The basic-data image.
     Dane_Podstawowe &Dane() { return m_dane; }
 
     // The image shown in the editors, and the editors gathered into the image. The
-    // gathering reports false, with the image untouched, when a cell does not hold the
-    // number it must.
+    // gathering reports false, with the image untouched, while the code table or a code
+    // is not set.
     void D1_Dane_Podstawowe_z_Tablicy_do_StringGridow();
     bool D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy() override;
     MonitorUSB *Monitor() const override { return m_monitor.get(); }
@@ -285,12 +285,20 @@ private:
     QWidget *Zbuduj_Dolny_Rzad(QWidget *parent);
     QComboBox *Zbuduj_Liste(SettingsTab::Lista lista, const QString &name, QWidget *parent);
     void Pokaz_Wybor_Listy(SettingsTab::Lista lista);
+    // The controls that show the working copy outside the grids, after a change of it.
+    void Pokaz_Ustawienia();
+    // The apartment selected in the codes grid and in the ringing grid (-1: none), and
+    // their number labels.
+    void Wybierz_Lokal_Kody(int n);
+    void Wybierz_Lokal_Dzwonki(int n);
     void Ustaw_Pozycje_Tak_Nie();
 
     // The device the window configures; only the one of Plik_Ustawien::Numer_Urzadzenia.
     int Numer_Urzadzenia = 1;
     SettingsTab m_tab;
     Historia_Ustawien m_historia{m_tab};
+    int m_lokalKody = -1;
+    int m_lokalDzwonki = -1;
     Dane_Podstawowe m_dane;
     LinkBinder m_bindLink;
     Kabel m_kabel;

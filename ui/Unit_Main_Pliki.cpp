@@ -124,7 +124,7 @@ bool TForm_Main::Odczyt_danych_podstawowych_z_pliku()
         MessageBox(w.nr_tekstu == Plik_Ustawien::Tekst_Za_Krotki
                        ? WJ(w.nr_tekstu).arg(QDir::toNativeSeparators(Nazwa_Pliku_Ustawien))
                        : WJ(w.nr_tekstu),
-                   QString(), 0x30);
+                   QString(), Przyciski_OK | Ikona_Uwaga);
         return false;
     case Plik_Ustawien::Wynik_Odczytu::Blad:
         MessageBox(w.komunikat, QString(), Ikona_Stop);

@@ -231,7 +231,7 @@ void TForm_Wizytowki::Ustaw_Teksty()
 
 void TForm_Wizytowki::FormShow()
 {
-    m_dane = Dane_Wizytowek_z_Zakladki(m_main->Zakladka());
+    m_dane = Dane_Wizytowek_z_Zakladki(m_main->Zakladka().Wartosci());
     {
         const QSignalBlocker b(D1_ComboBox_Nr_lokalu_Od);
         D1_ComboBox_Nr_lokalu_Od->setCurrentIndex(Pozycja_Pierwszego_Adresu(m_dane.F));
