@@ -61,7 +61,7 @@ private slots:
     void saveAsThenOpen();
     void refusedOpen_data();
     void refusedOpen();
-    void saveAfterRefusedOpenAsksForThatFile();
+    void saveAfterRefusedOpenLeavesThatFile();
     void cancelledDialogsChangeNothing();
     void platformFailures();
     void newSettings_data();
@@ -139,16 +139,20 @@ void tst_pliki::refusedOpen()
     dialogs.answers << path;
     w.Action_Plik_Otworz_ustawienia->trigger();
     const QString expected = text == 775 ? WJ(text).arg(QDir::toNativeSeparators(path)) : WJ(text);
-    QCOMPARE(f.messages.texts(), QStringList{expected});
-    QCOMPARE(f.messages.messages().first().flags, 0x30);
+    // The description typed is a change: asked about first (Discard), then the refusal.
+    QCOMPARE(f.messages.texts(), (QStringList{WJ(1041), expected}));
+    QCOMPARE(f.messages.messages().last().flags, 0x30);
     QCOMPARE(w.D1_Edit_Krotki_Opis->text(), QStringLiteral("mine"));
     QCOMPARE(Kod_Tekst(w.Zakladka(), 5), code);
-    QCOMPARE(w.windowTitle(), QStringLiteral("VEZO v2.3"));
-    QCOMPARE(w.Nazwa_Pliku_Ustawien, path);
+    // Nothing replaced the description typed: it is still an unsaved change.
+    QCOMPARE(w.windowTitle(), QStringLiteral("*VEZO v2.3"));
+    // The refused file does not become the current one.
+    QCOMPARE(w.Nazwa_Pliku_Ustawien, QString());
 }
 
-void tst_pliki::saveAfterRefusedOpenAsksForThatFile()
+void tst_pliki::saveAfterRefusedOpenLeavesThatFile()
 {
+    // No file was current before the refused one, so a save is a save as.
     MainWindowFixture f;
     Dialogs dialogs;
     QTemporaryDir dir;
@@ -157,10 +161,10 @@ void tst_pliki::saveAfterRefusedOpenAsksForThatFile()
     dialogs.answers << path;
     f.window->Action_Plik_Otworz_ustawienia->trigger();
     f.messages.clear();
-    f.messages.answerQuestions(7);
     f.window->Action_Plik_Zapisz_ustawienia->trigger();
-    QCOMPARE(f.messages.texts(), QStringList{WJ(720) + "obcy.qor?"});
-    QCOMPARE(readFile(path), fileBytes(2, 39)); // No: untouched
+    QCOMPARE(dialogs.asked, (QStringList{"open", "save"}));
+    QVERIFY(f.messages.texts().isEmpty());
+    QCOMPARE(readFile(path), fileBytes(2, 39));
 }
 
 void tst_pliki::cancelledDialogsChangeNothing()
@@ -195,7 +199,8 @@ void tst_pliki::platformFailures()
     QCOMPARE(f.messages.messages().size(), 1);
     QCOMPARE(f.messages.messages().first().flags, 0x10);
     QVERIFY(f.messages.messages().first().text.contains(QStringLiteral("x.qor")));
-    QCOMPARE(w.Nazwa_Pliku_Ustawien, uncreatable);
+    // A file not written does not become the current one.
+    QCOMPARE(w.Nazwa_Pliku_Ustawien, QString());
     QCOMPARE(w.windowTitle(), QStringLiteral("VEZO v2.3"));
 
     // A cell that is not a number: nothing is written, the old file survives.
@@ -233,6 +238,8 @@ void tst_pliki::newSettings()
     Ustaw_Parametr_Tekstem(w.Zakladka(), 1, QStringLiteral("5"));
     Ustaw_Dzwonek_Tekstem(w.Zakladka(), 30, 1, QStringLiteral("  0"));
     w.D1_Edit_Krotki_Opis->setText(QStringLiteral("opis"));
+    // As saved: the question about unsaved changes has its own tests.
+    w.Historia().Zapisane();
     f.messages.answerQuestions(answer);
     w.Action_Plik_Nowe_ustawienia->trigger();
     QCOMPARE(f.messages.texts(), current ? QStringList{WJ(753)} : QStringList{});

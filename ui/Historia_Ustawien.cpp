@@ -14,6 +14,8 @@ public:
     }
 
     const Nazwa_Zmiany &Nazwa() const { return m_nazwa; }
+    // Nothing more joins this step.
+    void Zamknij() { m_zamkniety = true; }
 
     void undo() override { Ustaw(m_przed); }
     void redo() override
@@ -30,7 +32,7 @@ public:
     bool mergeWith(const QUndoCommand *other) override
     {
         const auto *k = static_cast<const Krok *>(other);
-        if (k->m_przed != m_po)
+        if (m_zamkniety || k->m_przed != m_po)
             return false;
         m_po = k->m_po;
         return true;
@@ -50,6 +52,7 @@ private:
     Ustawienia m_po;
     Nazwa_Zmiany m_nazwa;
     bool m_pierwszy = true;
+    bool m_zamkniety = false;
 };
 
 QString Nazwa_Kroku(const QUndoCommand *c)
@@ -77,6 +80,12 @@ void Historia_Ustawien::Zapisane()
 {
     m_stos.setClean();
     emit stanZmieniony();
+}
+
+void Historia_Ustawien::Zamknij_Krok()
+{
+    if (m_stos.canUndo())
+        static_cast<Krok *>(const_cast<QUndoCommand *>(m_stos.command(m_stos.index() - 1)))->Zamknij();
 }
 
 QString Historia_Ustawien::Nazwa_Cofniecia() const

@@ -33,6 +33,8 @@ public:
     void Cofnij() { m_stos.undo(); }
     void Ponow() { m_stos.redo(); }
 
+    // The last step takes no more typing: the next change is a step of its own.
+    void Zamknij_Krok();
     // Runs zmiana, whatever number of changes it makes, as one step named by nazwa.
     void Jako_Jeden_Krok(const Nazwa_Zmiany &nazwa, const std::function<void()> &zmiana);
 

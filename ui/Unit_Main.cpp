@@ -159,6 +159,8 @@ TForm_Main::TForm_Main(LinkBinder bindLink, QWidget *parent)
     connect(&m_tab, &SettingsTab::zmienione, this, [this] { Pokaz_Ustawienia(); });
     connect(D1_Edit_Krotki_Opis, &QLineEdit::textChanged, this, [this](const QString &t) { m_tab.Ustaw_Opis(t); });
 
+    // Typing the description is one step until the field is left.
+    connect(D1_Edit_Krotki_Opis, &QLineEdit::editingFinished, &m_historia, &Historia_Ustawien::Zamknij_Krok);
     // Every step and every return to the baseline show in the caption and the Edit menu.
     connect(&m_historia, &Historia_Ustawien::stanZmieniony, this, [this] {
         Ustaw_Tytul();

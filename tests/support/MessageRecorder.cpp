@@ -6,9 +6,11 @@ MessageRecorder::MessageRecorder()
         m_messages.append({text, caption, flags});
         if (m_onMessage)
             m_onMessage();
-        if ((flags & 0x0F) != 0x04)
-            return 1;
-        return m_queue.isEmpty() ? m_answer : m_queue.takeFirst();
+        switch (flags & 0x0F) {
+        case Przyciski_Tak_Nie: return m_queue.isEmpty() ? m_answer : m_queue.takeFirst();
+        case Przyciski_Zapisz_Odrzuc_Anuluj: return m_queue.isEmpty() ? m_changesAnswer : m_queue.takeFirst();
+        default: return Odpowiedz_OK;
+        }
     });
 }
 

@@ -19,6 +19,9 @@ public:
 
     // The answer to Yes/No questions (6 or 7); OK boxes always answer 1.
     void answerQuestions(int result) { m_answer = result; }
+    // The answer to Save / Discard / Cancel about unsaved changes (6, 7 or 2); Discard
+    // unless told, so that a test about something else goes on as the installer would.
+    void answerChanges(int result) { m_changesAnswer = result; }
     // Answers for the next questions, in order; then the default again.
     void queueAnswers(const QList<int> &answers) { m_queue = answers; }
 
@@ -33,5 +36,6 @@ private:
     QList<Message> m_messages;
     QList<int> m_queue;
     int m_answer = 6;
+    int m_changesAnswer = Odpowiedz_Nie;
     std::function<void()> m_onMessage;
 };
