@@ -133,6 +133,8 @@ void tst_transfer_okno::scenarios()
     w.Edit_Haslo_Instalatora->setText(password);
     w.Tryb_Admin = admin;
     Ustaw_Kod_Tekstem(w.Zakladka(), 40, QStringLiteral("0404"));
+    // As saved, so that a read asks nothing about it.
+    w.Historia().Zapisane();
     const bool rtsBefore = w.Stan_Linii_RTS() == Stan_RTS::Ustawiony;
 
     w.findChild<QAbstractButton *>(write ? "Button_Zapisz_Dane_Podstawowe" : "Button_Odczytaj_Dane_Podstawowe")
