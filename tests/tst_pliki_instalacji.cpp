@@ -231,8 +231,8 @@ private slots:
         QVERIFY2(blad.isEmpty(), qPrintable(blad));
         // Access for the person at the seat only (no mode, group or owner for everyone), and
         // ModemManager told to keep away.
-        QCOMPARE(p, dostep ? QStringList{QStringLiteral("ENV{ID_MM_DEVICE_IGNORE}=\"1\""), QStringLiteral("TAG+=\"uaccess\"")}
-                           : QStringList{});
+        const QStringList przypisania{QStringLiteral("ENV{ID_MM_DEVICE_IGNORE}=\"1\""), QStringLiteral("TAG+=\"uaccess\"")};
+        QCOMPARE(p, dostep ? przypisania : QStringList{});
     }
 
     void regula_przed_seat_late()
