@@ -829,7 +829,7 @@ void tst_cli::badOptionPrintsTheUsageLine_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("unknown option") << QStringList{"--bogus"} << "Unknown option 'bogus'.";
     QTest::newRow("unknown option after a command") << QStringList{"show", "a.qor", "--jsn"} << "Unknown option 'jsn'.";
-    QTest::newRow("option without its value") << QStringList{"cards", "a.qor", "--pdf"} << "Missing value after '--pdf'.";
+    QTest::newRow("option without its value") << QStringList{"show", "a.qor", "--lang"} << "Missing value after '--lang'.";
 }
 
 // A wrong option: status 2, the message and the usage line, nothing on stdout.
