@@ -133,11 +133,11 @@ private slots:
     void noWebEngineAfterStartUp();
     void obstacle_data();
     void obstacle();
+    void withoutTheModuleThePageNamesTheAddress();
     void rootWithoutSandboxSaysSoInOneLine();
     void requestCarriesOnlyPathAndQuery_data();
     void requestCarriesOnlyPathAndQuery();
     void okBlanksTheViewBeforeClosing();
-    void withoutTheModuleThePageNamesTheAddress();
     void localNetwork_data();
     void localNetwork();
     void pageCannotReachTheLocalNetwork();
@@ -274,6 +274,9 @@ void tst_sprawdzenie_wersji::withoutTheModuleThePageNamesTheAddress()
 {
     // The package vezo alone, without vezo-www: the page offers the address as a link.
     Strona_Sprawdzenia_Wersji::setModuleFile(m_dom.filePath(QStringLiteral("no-such-folder/vezo_www.so")));
+    const bool bezPiaskownicy = qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX");
+    if (geteuid() == 0 && !bezPiaskownicy)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1"); // so that the missing module is what shows
     Stanowisko s(1);
     QString linia;
     bool widoczna = false;
@@ -283,6 +286,8 @@ void tst_sprawdzenie_wersji::withoutTheModuleThePageNamesTheAddress()
         linia = strona.Label_Bez_Strony->text();
     });
     Strona_Sprawdzenia_Wersji::setModuleFile(QStringLiteral(VEZO_WWW_MODULE));
+    if (!bezPiaskownicy)
+        qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
     QVERIFY(widoczna);
     const QString adres = QStringLiteral("http://www.example.com/update/chkupdate.php?ver_nmb=23&amp;prog=VEZO&amp;lang=en");
     QCOMPARE(linia, QStringLiteral("The update page cannot be shown here: the web view component (package vezo-www) is not "
@@ -368,7 +373,7 @@ void tst_sprawdzenie_wersji::pageLeavingGoesToTheBrowserOnAClick_data()
     // A link over the whole page; its click also starts a script that tries two more.
     const QByteArray link = "<html><body style='margin:0'>"
                             "<a id='l' href='http://www.example.org/download' style='display:block;height:100vh'"
-                            " onclick=\"setTimeout(function(){ location.href = 'http://www.example.org/second';"
+                            " onclick=\"fetch('/clicked'); setTimeout(function(){ location.href = 'http://www.example.org/second';"
                             " window.open('http://www.example.org/third');"
                             " setTimeout(function(){ fetch('/after'); }, 300); }, 0);\">Download</a>"
                             "<script>onload = function(){ fetch('/loaded'); };</script></body></html>";
@@ -399,8 +404,15 @@ void tst_sprawdzenie_wersji::pageLeavingGoesToTheBrowserOnAClick()
         QTRY_VERIFY_WITH_TIMEOUT(serwer.Ile("/loaded") > 0, 30000);
         QWidget *widok = strona.WebBrowser1()->Widget();
         if (klik) {
+            // The engine takes input only once it has drawn the page: a click that comes
+            // before that never reaches the page, which then says nothing of it.
             QWidget *cel = widok->focusProxy() ? widok->focusProxy() : widok;
-            QTest::mouseClick(cel, Qt::LeftButton, {}, cel->rect().center());
+            bool doszedl = false;
+            for (int i = 0; i < 10 && !doszedl; ++i) {
+                QTest::mouseClick(cel, Qt::LeftButton, {}, cel->rect().center());
+                doszedl = QTest::qWaitFor([&] { return serwer.Ile("/clicked") > 0; }, 3000);
+            }
+            QCOMPARE(serwer.Ile("/clicked"), 1);
             QTRY_VERIFY_WITH_TIMEOUT(serwer.Ile("/after") > 0, 30000);
         } else {
             QTRY_VERIFY_WITH_TIMEOUT(serwer.Ile("/tick") >= 10, 30000);
