@@ -39,6 +39,10 @@ void Przygotuj_Silnik()
         if (!flagi.split(' ').contains(f))
             flagi = (flagi + ' ' + f).trimmed();
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flagi);
+    // Nor the graphics driver's shader cache, where the driver draws for the engine.
+    for (const char *z : {"MESA_SHADER_CACHE_DISABLE", "MESA_GLSL_CACHE_DISABLE"})
+        if (!qEnvironmentVariableIsSet(z))
+            qputenv(z, "true");
 }
 
 bool Ten_Sam_Serwer(const QUrl &a, const QUrl &b)
