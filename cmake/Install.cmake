@@ -61,7 +61,8 @@ add_custom_target(install_files ALL DEPENDS ${VEZO_INSTALL_GENERATED})
 # no display; the manual pages against the programs' --help; the completion files.
 if(NOT VEZO_SANITIZE)
   add_test(NAME installed_tree
-    COMMAND ${CMAKE_SOURCE_DIR}/tests/installed_tree.sh ${CMAKE_BINARY_DIR} ${PROJECT_VERSION})
+    COMMAND ${CMAKE_SOURCE_DIR}/tests/installed_tree.sh ${CMAKE_BINARY_DIR} ${PROJECT_VERSION}
+            ${VEZO_MODULE_DIR_FROM_BIN})
 endif()
 add_test(NAME man_pages
   COMMAND ${CMAKE_SOURCE_DIR}/tests/man_pages.sh ${VEZO_DATA}/man

@@ -2,10 +2,12 @@
 # Installs each package's part of the build (vezo, vezo-www) alone into a DESTDIR tree
 # under the build folder, checks what each holds, and runs the installed programs with no
 # display at all, as over ssh or in a package build.
-# Arguments: the build folder, the version the programs must print.
+# Arguments: the build folder, the version the programs must print, the folder the
+# installed vezo looks for the web view module in, relative to its own.
 set -euo pipefail
 build="$1"
 version="$2"
+module_dir="$(realpath -m "/usr/bin/$3")"
 fail=0
 say() { echo "$*"; fail=1; }
 
@@ -67,10 +69,7 @@ fi
 www="$build/installed-tree-www"
 install_part www "$www"
 module="$(cd "$www" && find usr -type f -name vezo_www.so)"
-case "$module" in
-  usr/lib/*/vezo/vezo_www.so) ;;
-  *) say "vezo-www: the module is at \"$module\"" ;;
-esac
+[ "/$module" = "$module_dir/vezo_www.so" ] || say "vezo-www: the module is at /$module, vezo looks in $module_dir"
 for f in usr/share/doc/vezo-www/copyright usr/share/doc/vezo-www/changelog.gz; do
   [ -e "$www/$f" ] || say "vezo-www: missing from the install: /$f"
 done
