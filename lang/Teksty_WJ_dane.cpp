@@ -497,6 +497,15 @@ const Wpis_WJ Wpisy_WJ[] = {
     {1160, u"Tutaj nie można wyświetlić strony sprawdzania wersji: nie zainstalowano składnika przeglądarki (pakiet vezo-www). Otwórz ją w przeglądarce: %1",
            u"The update page cannot be shown here: the web view component (package vezo-www) is not installed. Open it in your browser: %1",
            u"Stránku kontroly verzie tu nie je možné zobraziť: komponent prehliadača (balík vezo-www) nie je nainštalovaný. Otvorte ju v prehliadači: %1"},
+    // The USB test page's log: the bytes an entry sent, and saving the log to a file.
+    {1170, u"Wysłano:", u"Sent:", u"Odoslané:"},
+    {1171, u"Zapisz log...", u"Save log...", u"Uložiť záznam..."},
+    {1172, u"Zapisz log testu USB", u"Save the USB test log", u"Uložiť záznam testu USB"},
+    {1173, u"Plik tekstowy (*.txt)", u"Text file (*.txt)", u"Textový súbor (*.txt)"},
+    // %1 is the file.
+    {1174, u"Nie można zapisać logu do pliku %1.",
+           u"The log cannot be saved to the file %1.",
+           u"Záznam nie je možné uložiť do súboru %1."},
 };
 // clang-format on
 
