@@ -430,21 +430,30 @@ void tst_transfer_okno::lockDisablesEveryListedControl()
     QVERIFY(plik->menuAction()->isEnabled());
 
     int seen = 0;
-    auto heldLocked = [&] {
+    QStringList unlocked; // what was found running or enabled while the run held the window
+    auto look = [&] {
         ++seen;
-        QVERIFY(!w.Timer_USB->isActive());
+        QStringList now;
+        if (w.Timer_USB->isActive())
+            now << QStringLiteral("Timer_USB");
         for (QWidget *c : w.Kontrolki_Blokady())
-            QVERIFY2(!c->isEnabled(), qPrintable(c->objectName()));
-        QVERIFY(!plik->menuAction()->isEnabled());
+            if (c->isEnabled())
+                now << c->objectName();
+        if (plik->menuAction()->isEnabled())
+            now << plik->objectName();
+        for (const QString &n : now)
+            if (!unlocked.contains(n))
+                unlocked << n;
     };
-    f.messages.onMessage(heldLocked);
-    connect(w.Gauge_VORU, &QProgressBar::valueChanged, this, heldLocked);
+    f.messages.onMessage(look);
+    connect(w.Gauge_VORU, &QProgressBar::valueChanged, this, look);
     f.messages.answerQuestions(answer);
     auto *start = w.findChild<QAbstractButton *>(button);
     QVERIFY(start);
     QTest::mouseClick(start, Qt::LeftButton);
     disconnect(w.Gauge_VORU, nullptr, this, nullptr);
     QVERIFY2(seen >= atLeast, qPrintable(QString::number(seen)));
+    QCOMPARE(unlocked.join(QLatin1Char(' ')), QString());
     QVERIFY(f.messages.texts().size() <= 1); // the question alone: the run went through
 
     QVERIFY(w.Timer_USB->isActive());
