@@ -493,6 +493,15 @@ const Wpis_WJ Wpisy_WJ[] = {
     {799, u"Znaku „%1” nie można wysłać do centrali VEZO: centrala przyjmuje tylko znaki strony kodowej Windows-1250. Nic nie zostało wysłane.",
           u"The character \"%1\" cannot be sent to the VEZO central: it takes only the characters of the Windows-1250 code page. Nothing was sent.",
           u"Znak „%1” nie je možné odoslať do ústredne VEZO: ústredňa prijíma iba znaky kódovej stránky Windows-1250. Nič nebolo odoslané."},
+    // The USB test page's log: the bytes an entry sent, and saving the log to a file.
+    {1170, u"Wysłano:", u"Sent:", u"Odoslané:"},
+    {1171, u"Zapisz log...", u"Save log...", u"Uložiť záznam..."},
+    {1172, u"Zapisz log testu USB", u"Save the USB test log", u"Uložiť záznam testu USB"},
+    {1173, u"Plik tekstowy (*.txt)", u"Text file (*.txt)", u"Textový súbor (*.txt)"},
+    // %1 is the file.
+    {1174, u"Nie można zapisać logu do pliku %1.",
+           u"The log cannot be saved to the file %1.",
+           u"Záznam nie je možné uložiť do súboru %1."},
 };
 // clang-format on
 
