@@ -113,9 +113,11 @@ void SimulatedUnit::receive(quint8 byte, qint64 atMs)
         if (m_partial.size() == 8) {
             m_received.push_back({atMs, Kind::BlockData, m_partial, true});
             if (m_target < 32) {
-                const quint8 maska = m_target == m_faults.storeWrongBlock ? 0xFF : 0x00;
-                for (int i = 0; i < 8; ++i)
-                    m_image[size_t(8 * m_target + i)] = quint8(m_partial[i]) ^ maska;
+                for (int i = 0; i < 8; ++i) {
+                    const bool zly = m_target == m_faults.storeWrongBlock
+                                     && (m_faults.storeWrongByte < 0 || i == m_faults.storeWrongByte);
+                    m_image[size_t(8 * m_target + i)] = quint8(m_partial[i]) ^ (zly ? 0xFF : 0x00);
+                }
             }
             m_partial.clear();
             m_state = State::Idle;

@@ -34,8 +34,10 @@ struct SimFaults
     int lateReplies = -1;
     int lateFromReply = 1;
     // The data of a write of block n = storeWrongBlock are acknowledged as usual but
-    // stored with every bit inverted (-1: off).
+    // stored with every bit inverted (-1: off); only byte storeWrongByte (0 to 7) of
+    // the block when that is set (-1: all eight).
     int storeWrongBlock = -1;
+    int storeWrongByte = -1;
     // Block reads and write headers of block n >= silentFromBlock go unanswered (-1: off).
     int silentFromBlock = -1;
     // Only the write headers of block n >= headersSilentFromBlock go unanswered (-1: off).

@@ -64,6 +64,7 @@ private slots:
     void writeBackupAndReadBack_data();
     void writeBackupAndReadBack();
     void backupsMenuItemOpensTheBackupsFolder();
+    void lockDisablesEveryListedControl_data();
     void lockDisablesEveryListedControl();
 };
 
@@ -383,13 +384,31 @@ void tst_transfer_okno::backupsMenuItemOpensTheBackupsFolder()
     QCOMPARE(Kod_Tekst(w.Zakladka(), 40), expected);
 }
 
+void tst_transfer_okno::lockDisablesEveryListedControl_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("answer");  // to the overwrite question
+    QTest::addColumn<int>("atLeast"); // times the window was looked at during the run
+    // Looked at while the question shows and at every step of the gauge: 31 steps in a
+    // read, 31 in each of a write's three passes.
+    QTest::newRow("write, No to the question") << "Button_Zapisz_Dane_Podstawowe" << 7 << 1;
+    QTest::newRow("read") << "Button_Odczytaj_Dane_Podstawowe" << 6 << 31;
+    QTest::newRow("write") << "Button_Zapisz_Dane_Podstawowe" << 6 << 1 + 3 * 31;
+}
+
 // Every control the lock holds, held by pointer: a renamed or dropped control fails here
-// instead of staying unlocked.
+// instead of staying unlocked. The File menu and the monitor's timer are held too.
 void tst_transfer_okno::lockDisablesEveryListedControl()
 {
+    QFETCH(QString, button);
+    QFETCH(int, answer);
+    QFETCH(int, atLeast);
+
     MainWindowFixture f;
     TForm_Main &w = *f.window;
     f.unit.setVersion(0x27);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
     f.endSplash();
     QStringList names;
     for (QWidget *c : w.Kontrolki_Blokady())
@@ -405,22 +424,49 @@ void tst_transfer_okno::lockDisablesEveryListedControl()
         "D1_StringGrid_Parametry", "D1_StringGrid_Ustawienia_Dzwonienia", "GroupBox_Operacje_Na_Plikach",
         "GroupBox_Zapisz_Odczyt_VORU", "Panel_RTS", "ToolBar"};
     QCOMPARE(names, expected);
+    QMenu *plik = w.findChild<QMenu *>(QStringLiteral("Plik"));
+    QVERIFY(plik);
     for (QWidget *c : w.Kontrolki_Blokady())
         QVERIFY2(c->isEnabled(), qPrintable(c->objectName()));
+    QVERIFY(plik->menuAction()->isEnabled());
 
     int seen = 0;
-    f.messages.onMessage([&] {
+    QStringList unlocked; // what was found running or enabled while the run held the window
+    auto look = [&] {
         ++seen;
-        QVERIFY(!w.Timer_USB->isActive());
+        QStringList now;
+        if (w.Timer_USB->isActive())
+            now << QStringLiteral("Timer_USB");
         for (QWidget *c : w.Kontrolki_Blokady())
-            QVERIFY2(!c->isEnabled(), qPrintable(c->objectName()));
-    });
-    f.messages.answerQuestions(7);
-    w.Action_VORU_zapisz_ustawienia->trigger();
-    QCOMPARE(seen, 1);
+            if (c->isEnabled())
+                now << c->objectName();
+        if (plik->menuAction()->isEnabled())
+            now << plik->objectName();
+        for (const QString &n : now)
+            if (!unlocked.contains(n))
+                unlocked << n;
+    };
+    f.messages.onMessage(look);
+    connect(w.Gauge_VORU, &QProgressBar::valueChanged, this, look);
+    f.messages.answerQuestions(answer);
+    auto *start = w.findChild<QAbstractButton *>(button);
+    QVERIFY(start);
+    QTest::mouseClick(start, Qt::LeftButton);
+    disconnect(w.Gauge_VORU, nullptr, this, nullptr);
+    QVERIFY2(seen >= atLeast, qPrintable(QString::number(seen)));
+    QCOMPARE(unlocked.join(QLatin1Char(' ')), QString());
+    QVERIFY(f.messages.texts().size() <= 1); // the question alone: the run went through
+
     QVERIFY(w.Timer_USB->isActive());
     for (QWidget *c : w.Kontrolki_Blokady())
         QVERIFY2(c->isEnabled(), qPrintable(c->objectName()));
+    QVERIFY(plik->menuAction()->isEnabled());
+    // And the installer can open it again.
+    QMenuBar *bar = w.menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(plik->menuAction()).center());
+    QTRY_VERIFY(plik->isVisible());
+    QTest::keyClick(plik, Qt::Key_Escape);
+    QTRY_VERIFY(!plik->isVisible());
 }
 
 QTEST_MAIN(tst_transfer_okno)
