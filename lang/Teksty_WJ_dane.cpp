@@ -502,6 +502,15 @@ const Wpis_WJ Wpisy_WJ[] = {
     {1001, u"%1 nie jest zwykłym plikiem, więc nie może być plikiem ustawień.",
            u"%1 is not a regular file, so it cannot be a settings file.",
            u"%1 nie je obyčajný súbor, preto nemôže byť súborom nastavení."},
+    // The USB test page's log: the bytes an entry sent, and saving the log to a file.
+    {1170, u"Wysłano:", u"Sent:", u"Odoslané:"},
+    {1171, u"Zapisz log...", u"Save log...", u"Uložiť záznam..."},
+    {1172, u"Zapisz log testu USB", u"Save the USB test log", u"Uložiť záznam testu USB"},
+    {1173, u"Plik tekstowy (*.txt)", u"Text file (*.txt)", u"Textový súbor (*.txt)"},
+    // %1 is the file.
+    {1174, u"Nie można zapisać logu do pliku %1.",
+           u"The log cannot be saved to the file %1.",
+           u"Záznam nie je možné uložiť do súboru %1."},
 };
 // clang-format on
 

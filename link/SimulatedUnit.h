@@ -52,6 +52,9 @@ struct SimFaults
     // still sending this many bytes `strayByte`, ahead of its answer.
     int strayBytes = 0;
     quint8 strayByte = 0xFF;
+    // Frames of a command the unit does not know are answered with these bytes (empty:
+    // no answer, as a real unit).
+    QByteArray unknownFrameAnswer;
 };
 
 // The central unit behind the cable, independent of any transport and time source.

@@ -9,6 +9,12 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -23,6 +29,9 @@
 #include <QVBoxLayout>
 
 namespace {
+TTabSheet_USB_Test::ZegarWpisow g_zegarWpisow;
+TTabSheet_USB_Test::LogDialogAnswerer g_logAnswerer;
+
 const QColor Kremowy(255, 251, 240);
 const QColor Nasluch_Wylaczony(255, 0, 0);
 const QColor Nasluch_Wlaczony(0, 128, 0);
@@ -35,7 +44,12 @@ void Kremowe_Tlo(QWidget *w)
 }
 } // namespace
 
-TTabSheet_USB_Test::TTabSheet_USB_Test(MainWindowAccess *main) : m_main(main)
+void TTabSheet_USB_Test::setZegarWpisow(ZegarWpisow zegar) { g_zegarWpisow = std::move(zegar); }
+
+void TTabSheet_USB_Test::setLogDialogAnswerer(LogDialogAnswerer answerer) { g_logAnswerer = std::move(answerer); }
+
+TTabSheet_USB_Test::TTabSheet_USB_Test(MainWindowAccess *main)
+    : m_main(main), m_folderLogu(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
 {
     setObjectName(QStringLiteral("D1_TabSheet_USB_Test"));
 
@@ -47,7 +61,7 @@ TTabSheet_USB_Test::TTabSheet_USB_Test(MainWindowAccess *main) : m_main(main)
     D1_Memo_USB_Test_1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // A unit that never stops sending must not grow the log without end.
     D1_Memo_USB_Test_1->setMaximumBlockCount(Maks_Linii_Pamieci);
-    D1_Memo_USB_Test_1->setMinimumWidth(300);
+    D1_Memo_USB_Test_1->setMinimumHeight(160);
     Kremowe_Tlo(D1_Memo_USB_Test_1);
 
     D1_Button_USB_Test_Wyczysc = new QPushButton(this);
@@ -55,6 +69,11 @@ TTabSheet_USB_Test::TTabSheet_USB_Test(MainWindowAccess *main) : m_main(main)
     m_podpisy.dodaj(D1_Button_USB_Test_Wyczysc, 381);
     connect(D1_Button_USB_Test_Wyczysc, &QPushButton::clicked, this,
             &TTabSheet_USB_Test::D1_Button_USB_Test_WyczyscClick);
+    D1_Button_USB_Test_Zapisz_Log = new QPushButton(this);
+    D1_Button_USB_Test_Zapisz_Log->setObjectName(QStringLiteral("D1_Button_USB_Test_Zapisz_Log"));
+    m_podpisy.dodaj(D1_Button_USB_Test_Zapisz_Log, 1171);
+    connect(D1_Button_USB_Test_Zapisz_Log, &QPushButton::clicked, this,
+            &TTabSheet_USB_Test::D1_Button_USB_Test_Zapisz_LogClick);
 
     PopupMenu_USB_Test = new QMenu(this);
     PopupMenu_USB_Test->setObjectName(QStringLiteral("PopupMenu_USB_Test"));
@@ -64,25 +83,27 @@ TTabSheet_USB_Test::TTabSheet_USB_Test(MainWindowAccess *main) : m_main(main)
     connect(Zmien_nazwe, &QAction::triggered, this, &TTabSheet_USB_Test::Zmien_nazweClick);
     Form_Zmiana_Nazwy_Przycisku = new TForm_Zmiana_Nazwy_Przycisku(main->Okno());
 
-    auto *lewa = new QVBoxLayout;
-    lewa->addWidget(D1_Memo_USB_Test_1, 1);
-    auto *wyczysc = new QHBoxLayout;
-    wyczysc->addStretch(1);
-    wyczysc->addWidget(D1_Button_USB_Test_Wyczysc);
-    lewa->addLayout(wyczysc);
+    // The controls on top, the log below them across the whole page, so that an entry's
+    // lines (time, bytes sent, bytes received in three forms) can be read without scrolling.
+    auto *sterowanie = new QGridLayout;
+    sterowanie->addWidget(Zbuduj_Ogolny(), 0, 0, 4, 1);
+    sterowanie->addWidget(Zbuduj_Tekst(), 0, 1);
+    sterowanie->addWidget(Zbuduj_Nasluchiwanie(), 1, 1);
+    sterowanie->addWidget(Zbuduj_RTS(), 2, 1, Qt::AlignTop);
+    sterowanie->addWidget(Zbuduj_Osiem_Bajtow(), 3, 1);
+    sterowanie->setRowStretch(2, 1);
+    sterowanie->setColumnStretch(2, 1);
 
-    auto *prawa = new QGridLayout;
-    prawa->addWidget(Zbuduj_Ogolny(), 0, 0, 3, 1);
-    prawa->addWidget(Zbuduj_Tekst(), 0, 1);
-    prawa->addWidget(Zbuduj_Nasluchiwanie(), 1, 1);
-    prawa->addWidget(Zbuduj_RTS(), 2, 1, Qt::AlignTop);
-    prawa->addWidget(Zbuduj_Osiem_Bajtow(), 3, 0, 1, 2);
-    prawa->setRowStretch(2, 1);
+    auto *przyciski = new QHBoxLayout;
+    przyciski->addStretch(1);
+    przyciski->addWidget(D1_Button_USB_Test_Zapisz_Log);
+    przyciski->addWidget(D1_Button_USB_Test_Wyczysc);
 
-    auto *h = new QHBoxLayout(this);
-    h->setContentsMargins(6, 6, 6, 6);
-    h->addLayout(lewa, 1);
-    h->addLayout(prawa, 0);
+    auto *v = new QVBoxLayout(this);
+    v->setContentsMargins(6, 6, 6, 6);
+    v->addLayout(sterowanie);
+    v->addWidget(D1_Memo_USB_Test_1, 1);
+    v->addLayout(przyciski);
 
     Pokaz_Nasluchiwanie(false);
     Ustaw_WJ();
@@ -280,6 +301,7 @@ void TTabSheet_USB_Test::Ustaw_WJ()
     D1_ComboBox_USB_Test_Nr_tekstu->setAccessibleName(WJ(404));
     D1_ComboBox_USB_Test_Tekst->setAccessibleName(WJ(405));
     D1_Memo_USB_Test_1->setAccessibleName(WJ(380));
+    D1_Button_USB_Test_Zapisz_Log->setAccessibleName(WJ(1172));
     D1_Panel_USB_Test_Nasluchiwanie_USB->setAccessibleName(WJ(410).trimmed());
 }
 
@@ -327,6 +349,44 @@ void TTabSheet_USB_Test::Dopisz_Linie(const QStringList &linie)
         D1_Memo_USB_Test_1->appendPlainText(l);
 }
 
+void TTabSheet_USB_Test::Dopisz_Wpis(const Wpis_USB_Test &wpis)
+{
+    Dopisz_Linie(Linie_Wpisu_USB_Test(wpis, g_zegarWpisow ? g_zegarWpisow() : QTime::currentTime()));
+}
+
+void TTabSheet_USB_Test::D1_Button_USB_Test_Zapisz_LogClick()
+{
+    const QString tytul = WJ(1172);
+    const QString filtr = WJ(1173);
+    const QString proponowana = QDir(m_folderLogu).filePath(
+        QStringLiteral("vezo-usb-test-%1.txt").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))));
+    QString sciezka;
+    if (g_logAnswerer) {
+        sciezka = g_logAnswerer(tytul, filtr, proponowana);
+    } else {
+        QFileDialog d(m_main->Okno(), tytul, proponowana, filtr);
+        d.setAcceptMode(QFileDialog::AcceptSave);
+        d.setFileMode(QFileDialog::AnyFile);
+        d.setDefaultSuffix(QStringLiteral("txt"));
+        if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty())
+            sciezka = d.selectedFiles().first();
+    }
+    if (sciezka.isEmpty())
+        return;
+    QString tekst;
+    for (const QString &l : Linie_Pamieci())
+        tekst += l + QLatin1Char('\n');
+    const QByteArray bajty = tekst.toUtf8();
+    // Through a temporary file, so that a failure leaves no half-written log.
+    QSaveFile f(sciezka);
+    const bool ok = f.open(QIODevice::WriteOnly) && f.write(bajty) == bajty.size() && f.commit();
+    if (!ok) {
+        m_main->MessageBox(WJ(1174).arg(QDir::toNativeSeparators(sciezka)), QString(), Ikona_Stop);
+        return;
+    }
+    m_folderLogu = QFileInfo(sciezka).absolutePath();
+}
+
 void TTabSheet_USB_Test::Pokaz_Przyciski_RTS(const Przyciski_RTS &p)
 {
     Button_wlaczRTS->setText(p.wlaczRTS);
@@ -356,7 +416,7 @@ Przebieg_USB_Test TTabSheet_USB_Test::Przebieg()
     Przebieg_USB_Test p;
     p.Polaczenie_USB = m_main->Monitor() && m_main->Monitor()->Polaczenie_USB();
     p.Pokaz_Blad = [this](Blad_USB_Test b) { Pokaz_Blad(b); };
-    p.Dopisz = [this](const Wpis_USB_Test &w) { Dopisz_Linie(Linie_Wpisu_USB_Test(w)); };
+    p.Dopisz = [this](const Wpis_USB_Test &w) { Dopisz_Wpis(w); };
     return p;
 }
 
