@@ -502,6 +502,10 @@ const Wpis_WJ Wpisy_WJ[] = {
     {1001, u"%1 nie jest zwykłym plikiem, więc nie może być plikiem ustawień.",
            u"%1 is not a regular file, so it cannot be a settings file.",
            u"%1 nie je obyčajný súbor, preto nemôže byť súborom nastavení."},
+    // The update page without its web view module (the package vezo-www); %1 the address as a link.
+    {1160, u"Tutaj nie można wyświetlić strony sprawdzania wersji: nie zainstalowano składnika przeglądarki (pakiet vezo-www). Otwórz ją w przeglądarce: %1",
+           u"The update page cannot be shown here: the web view component (package vezo-www) is not installed. Open it in your browser: %1",
+           u"Stránku kontroly verzie tu nie je možné zobraziť: komponent prehliadača (balík vezo-www) nie je nainštalovaný. Otvorte ju v prehliadači: %1"},
     // The USB test page's log: the bytes an entry sent, and saving the log to a file.
     {1170, u"Wysłano:", u"Sent:", u"Odoslané:"},
     {1171, u"Zapisz log...", u"Save log...", u"Uložiť záznam..."},
