@@ -43,6 +43,7 @@ enum Status {
     Blad_Pliku = 3,
     Zle_Haslo = 4,
     Nie_Potwierdzono = 5,
+    Brak_Hasla = 6,     // the unit did not answer the installer password question
     Rozne = 1,          // diff: the settings differ, as diff(1) says it
 };
 
@@ -53,7 +54,7 @@ const char Opis_Statusow[] =
     "Exit status: 0 success; 1 no cable, the cable does not open, the unit does not answer, "
     "a transmission error, or the unit holds other settings than were written; 2 wrong usage; "
     "3 the settings file or the backup cannot be read or written; 4 installer password refused; "
-    "5 the overwrite was not confirmed. diff: 0 the settings are equal, 1 they differ, 3 a file "
+    "5 the overwrite was not confirmed; 6 the unit did not answer the installer password question. diff: 0 the settings are equal, 1 they differ, 3 a file "
     "cannot be read.";
 
 const QString &Haslo_Domyslne = Haslo_Instalatora_Domyslne;
@@ -152,6 +153,7 @@ int statusPrzebiegu(const Wynik_VORU &w)
     switch (w.stan) {
     case Stan_VORU::Gotowe: return Sukces;
     case Stan_VORU::Zle_Haslo: return Zle_Haslo;
+    case Stan_VORU::Brak_Hasla: return Brak_Hasla;
     case Stan_VORU::Odmowa: return Nie_Potwierdzono;
     case Stan_VORU::Blad_Zbierania: return Blad_Pliku;
     case Stan_VORU::Kopia_Niezapisana: return Blad_Pliku;

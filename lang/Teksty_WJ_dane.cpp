@@ -493,6 +493,15 @@ const Wpis_WJ Wpisy_WJ[] = {
     {799, u"Znaku „%1” nie można wysłać do centrali VEZO: centrala przyjmuje tylko znaki strony kodowej Windows-1250. Nic nie zostało wysłane.",
           u"The character \"%1\" cannot be sent to the VEZO central: it takes only the characters of the Windows-1250 code page. Nothing was sent.",
           u"Znak „%1” nie je možné odoslať do ústredne VEZO: ústredňa prijíma iba znaky kódovej stránky Windows-1250. Nič nebolo odoslané."},
+    // The unit answered its version but not the installer password question: not a
+    // refused password.
+    {1000, u"Centrala VEZO nie odpowiedziała na pytanie o hasło instalatora. Proszę sprawdzić połączenie z centralą i spróbować ponownie.",
+           u"The VEZO central did not answer the question for the installer password. Please check the connection to the central and try again.",
+           u"Ústredňa VEZO neodpovedala na otázku na heslo inštalátora. Skontrolujte pripojenie k ústredni a skúste to znova."},
+    // A settings file that is not a regular file (a named pipe, a device). %1 is the path.
+    {1001, u"%1 nie jest zwykłym plikiem, więc nie może być plikiem ustawień.",
+           u"%1 is not a regular file, so it cannot be a settings file.",
+           u"%1 nie je obyčajný súbor, preto nemôže byť súborom nastavení."},
     // The update page without its web view module (the package vezo-www); %1 the address as a link.
     {1160, u"Tutaj nie można wyświetlić strony sprawdzania wersji: nie zainstalowano składnika przeglądarki (pakiet vezo-www). Otwórz ją w przeglądarce: %1",
            u"The update page cannot be shown here: the web view component (package vezo-www) is not installed. Open it in your browser: %1",

@@ -374,6 +374,9 @@ QByteArray obrazPrzed()
     QByteArray b;
     for (int i = 0; i < 256; ++i)
         b += char(i * 7 + 3);
+    // The installer password 1205 lives in the image, bytes 238 and 239.
+    b[237] = char(12);
+    b[238] = char(5);
     return b;
 }
 QByteArray obrazWyslany()

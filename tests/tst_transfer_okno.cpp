@@ -120,8 +120,9 @@ void tst_transfer_okno::scenarios()
     MainWindowFixture f;
     TForm_Main &w = *f.window;
     f.unit.setVersion(static_cast<quint8>(version));
-    QVERIFY(f.unit.setInstallerPassword(QStringLiteral("1227")));
     f.unit.setImage(seededImage());
+    // The unit's installer password is part of its image.
+    QVERIFY(f.unit.setInstallerPassword(QStringLiteral("1227")));
     if (fault == NeedsRts)
         f.unit.faults().needsRtsToggle = true;
     if (fault == NoCable)
