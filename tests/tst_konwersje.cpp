@@ -154,7 +154,7 @@ void tst_konwersje::adminCodeRoundTrip()
     SettingsTab t;
     defaults(t);
     t.D1_Dane_Podstawowe_z_Tablicy_do_StringGridow(d);
-    QCOMPARE(t.Parametr(7), shown);
+    QCOMPARE(Parametr_Tekst(t, 7), shown);
     const Dane_Podstawowe back = gathered(t);
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(back.data() + 232), 3).toHex(' '), stored.toHex(' '));
 }
