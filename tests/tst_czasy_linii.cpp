@@ -95,7 +95,7 @@ private:
         int status = -1;
         QByteArray err;
     };
-    // vezo-cli in a folder without vezo.ini (English), its standard input closed; with a
+    // vezo-cli in the C locale (English), its standard input closed; with a
     // file-size limit in bytes when `limit` > 0.
     Cli cli(const QStringList &args, qint64 limit = 0);
     QTemporaryDir m_dir;
@@ -107,6 +107,9 @@ TestCzasyLinii::Cli TestCzasyLinii::cli(const QStringList &args, qint64 limit)
 #if defined(VEZO_CLI_PATH)
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *z : {"LANG", "LANGUAGE", "LC_MESSAGES", "LC_CTYPE"})
+        env.remove(QLatin1String(z));
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     env.insert(QStringLiteral("VEZO_INI_DIR"), m_dir.path());
     env.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath(QStringLiteral("dane")));
     p.setProcessEnvironment(env);
