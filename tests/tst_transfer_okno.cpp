@@ -560,8 +560,10 @@ void tst_transfer_okno::clicksDuringAReadChangeNothing()
     MainWindowFixture f;
     TForm_Main &w = *f.window;
     f.unit.setVersion(0x28);
-    QVERIFY(f.unit.setInstallerPassword(QStringLiteral("1227")));
     f.unit.setImage(seededImage());
+    // The unit's installer password is part of its image.
+    QVERIFY(f.unit.setInstallerPassword(QStringLiteral("1227")));
+    const QByteArray held = f.unit.imageBytes();
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     f.endSplash();
@@ -591,7 +593,7 @@ void tst_transfer_okno::clicksDuringAReadChangeNothing()
     // module version, no dialog, no message.
     Dane_Podstawowe image;
     for (int i = 0; i < 256; ++i)
-        image[i + 1] = quint8(seededImage()[i]);
+        image[i + 1] = quint8(held[i]);
     SettingsTab shown;
     shown.D1_Dane_Podstawowe_z_Tablicy_do_StringGridow(image);
     for (int k = 1; k <= 8; ++k)
@@ -600,7 +602,7 @@ void tst_transfer_okno::clicksDuringAReadChangeNothing()
     QCOMPARE(w.RadioGroup_wersja_modulu->checkedId(), 1);
     QCOMPARE(panels, 0);
     QCOMPARE(f.messages.texts(), QStringList());
-    QCOMPARE(f.unit.imageBytes(), seededImage());
+    QCOMPARE(f.unit.imageBytes(), held);
     QVERIFY(!w.Blokada_Wlaczona);
     QVERIFY(option->isEnabled());
     QVERIFY(w.RadioGroup_wersja_modulu_Box->isEnabled());
