@@ -8,6 +8,8 @@ PACKAGES=(
   libgl-dev fonts-dejavu-core
   fonts-crosextra-carlito fonts-liberation poppler-utils
   help2man
+  # Qt's own texts (message-box buttons, file and print dialogs) in Polish.
+  qt6-translations-l10n
   # bench_monitor runs the program under a virtual X server and watches for its window.
   xvfb xdotool
 )
