@@ -493,6 +493,12 @@ const Wpis_WJ Wpisy_WJ[] = {
     {799, u"Znaku „%1” nie można wysłać do centrali VEZO: centrala przyjmuje tylko znaki strony kodowej Windows-1250. Nic nie zostało wysłane.",
           u"The character \"%1\" cannot be sent to the VEZO central: it takes only the characters of the Windows-1250 code page. Nothing was sent.",
           u"Znak „%1” nie je možné odoslať do ústredne VEZO: ústredňa prijíma iba znaky kódovej stránky Windows-1250. Nič nebolo odoslané."},
+    // Names screen readers give to what shows no caption of its own.
+    {1100, u"Kody otwierania lokali", u"Access codes of the apartments", u"Kódy otvárania bytov"},
+    {1101, u"Postęp odczytu lub zapisu", u"Progress of the read or write", u"Priebeh načítania alebo uloženia"},
+    {1102, u"Lampka połączenia", u"Connection lamp", u"Kontrolka pripojenia"},
+    {1103, u"połączono", u"connected", u"pripojené"},
+    {1104, u"brak kabla", u"no cable", u"žiadny kábel"},
 };
 // clang-format on
 
