@@ -499,6 +499,15 @@ const Wpis_WJ Wpisy_WJ[] = {
     {1102, u"Lampka połączenia", u"Connection lamp", u"Kontrolka pripojenia"},
     {1103, u"połączono", u"connected", u"pripojené"},
     {1104, u"brak kabla", u"no cable", u"žiadny kábel"},
+    // The USB test page's log: the bytes an entry sent, and saving the log to a file.
+    {1170, u"Wysłano:", u"Sent:", u"Odoslané:"},
+    {1171, u"Zapisz log...", u"Save log...", u"Uložiť záznam..."},
+    {1172, u"Zapisz log testu USB", u"Save the USB test log", u"Uložiť záznam testu USB"},
+    {1173, u"Plik tekstowy (*.txt)", u"Text file (*.txt)", u"Textový súbor (*.txt)"},
+    // %1 is the file.
+    {1174, u"Nie można zapisać logu do pliku %1.",
+           u"The log cannot be saved to the file %1.",
+           u"Záznam nie je možné uložiť do súboru %1."},
 };
 // clang-format on
 
