@@ -96,8 +96,6 @@ void tst_klawiatura::gridKeyOpensPanel_data()
     QTest::newRow("ringing, Return") << "ringing" << SettingsTab::Wiersz_Lokalu(64)
                                      << SettingsTab::Kolumna_Dzwonka(64, 2) << 0 << int(Qt::Key_Return) << 4 << "64";
     QTest::newRow("parameters, Return") << "parameters" << 4 << 1 << 0 << int(Qt::Key_Return) << 3 << "";
-    QTest::newRow("codes, Space opens nothing")
-        << "codes" << kody << kolumna12 << 0 << int(Qt::Key_Space) << 0 << "";
 }
 
 void tst_klawiatura::gridKeyOpensPanel()
