@@ -22,8 +22,10 @@ void Wysrodkuj_Nad(QWidget &okno, const QWidget *glowne)
         ramka.moveCenter(glowne->frameGeometry().center());
         okno.move(ramka.topLeft());
     }
-    // Over a main window near the screen's edge the dialog would stick out.
-    Dopasowanie_Ekranu::Zmiesc_Na_Ekranie(okno);
+    // Over a main window near the screen's edge the dialog would stick out. (A main window
+    // not on the screen has no place to respect.)
+    if (!glowne || glowne->isVisible())
+        Dopasowanie_Ekranu::Zmiesc_Na_Ekranie(okno);
 }
 
 int Pokaz_Modalnie(QDialog &okno, const std::function<void()> &runner)

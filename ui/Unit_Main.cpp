@@ -145,7 +145,8 @@ TForm_Main::TForm_Main(LinkBinder bindLink, QWidget *parent)
     auto *v = new QVBoxLayout(central);
     v->setContentsMargins(4, 4, 4, 0);
     v->setSpacing(4);
-    v->addWidget(Zbuduj_Rzad_Grup());
+    m_rzadGrup = Zbuduj_Rzad_Grup();
+    v->addWidget(m_rzadGrup);
 
     PageControl = new QTabWidget(central);
     PageControl->setObjectName(QStringLiteral("PageControl"));
@@ -240,6 +241,9 @@ void TForm_Main::Dopasuj_Rozmiar()
         else
             rozmiar.rheight() += pasek;
         rozmiar = rozmiar.boundedTo(miejsce);
+        // Narrower than the group row the captions would be cut: rather past the screen's edge.
+        const QMargins m = centralWidget()->layout()->contentsMargins();
+        rozmiar.setWidth(qMax(rozmiar.width(), m_rzadGrup->sizeHint().width() + m.left() + m.right()));
         for (QScrollArea *a : m_przewijane)
             a->setMinimumSize(0, 0);
     }

@@ -251,6 +251,7 @@ private:
     // A tab page inside a scroll area, which goes on the tab in its place.
     QScrollArea *Przewijana(QWidget *strona);
     std::vector<QScrollArea *> m_przewijane;
+    QWidget *m_rzadGrup = nullptr;
     void Podlacz_Siatki();
     // Shortcuts, and Enter or F2 on the grids.
     void Podlacz_Klawiature();
