@@ -16,11 +16,15 @@ QRect Dostepny_Obszar(const QWidget &okno)
 
 QSize Ramka(const QWidget &okno)
 {
-    if (okno.isVisible()) {
-        const QSize d = okno.frameGeometry().size() - okno.geometry().size();
-        if (d.width() > 0 || d.height() > 0)
-            return d;
-    }
+    auto zmierzona = [](const QWidget &w) {
+        return w.isVisible() ? w.frameGeometry().size() - w.geometry().size() : QSize();
+    };
+    QSize d = zmierzona(okno);
+    // A dialog not shown yet gets the frame its main window has.
+    if (d.isEmpty() && okno.parentWidget())
+        d = zmierzona(*okno.parentWidget()->window());
+    if (d.width() > 0 || d.height() > 0)
+        return d;
     // Not framed yet (or no window manager): assume a title bar and thin borders, so
     // that the frame the window manager adds later still fits.
     const int tytul = okno.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &okno);
