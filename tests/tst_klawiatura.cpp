@@ -268,6 +268,8 @@ void tst_klawiatura::shortcuts()
     });
     const QByteArray przed = f.unit.imageBytes();
     QTest::keyClick(&w, Qt::Key(klawisz), Qt::KeyboardModifiers(modyfikatory));
+    // A write asks from its run.
+    QVERIFY(f.waitForEnd());
     TForm_Main::setFileDialogAnswerer({});
     QCOMPARE(pokazany, dialog);
     if (pytanie < 0) {
@@ -294,24 +296,16 @@ void tst_klawiatura::shortcutsLockedDuringTransfer()
         ++pokazany;
         return QString();
     });
-    // Ctrl+R reads; a key pressed while the read holds the window starts nothing: no
-    // dialog, and no second read that would unlock the window under the first.
-    bool wTrakcie = false;
-    bool nadalZablokowane = false;
-    QObject::connect(w.Gauge_VORU, &QProgressBar::valueChanged, &w, [&] {
-        if (wTrakcie || !w.Blokada_Wlaczona)
-            return;
-        wTrakcie = true;
-        QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier);
-        QTest::keyClick(&w, Qt::Key_R, Qt::ControlModifier);
-        QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
-        nadalZablokowane = w.Blokada_Wlaczona;
-    });
+    // Ctrl+R reads; keys pressed while the read holds the window start nothing.
     QTest::keyClick(&w, Qt::Key_R, Qt::ControlModifier);
-    TForm_Main::setFileDialogAnswerer({});
-    QVERIFY(wTrakcie);
-    QVERIFY(nadalZablokowane);
+    QVERIFY(w.Blokada_Wlaczona);
+    for (Qt::Key k : {Qt::Key_O, Qt::Key_S, Qt::Key_N})
+        QTest::keyClick(&w, k, Qt::ControlModifier);
+    QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(pokazany, 0);
+    QVERIFY(f.messages.messages().isEmpty());
+    QVERIFY(f.waitForEnd());
+    TForm_Main::setFileDialogAnswerer({});
     QVERIFY(!w.Blokada_Wlaczona);
     // Unlocked again, the shortcut works.
     TForm_Main::setFileDialogAnswerer([&](bool, const QString &, const QString &, const QString &) {
@@ -413,6 +407,8 @@ void tst_klawiatura::messageBoxButtonsFollowLanguage()
         QTest::mouseClick(b, Qt::LeftButton);
     });
     QTest::keyClick(&w, Qt::Key(klawisz), Qt::ControlModifier);
+    // A read tells its end from its run.
+    QVERIFY(f.waitForEnd());
     TForm_Main::setMessageBoxRunner({});
     QCOMPARE(pokazane, 1);
     QCOMPARE(przeczytane, przyciski);
