@@ -515,6 +515,12 @@ const Wpis_WJ Wpisy_WJ[] = {
            u"Program sa zatvorí po skončení zápisu do VEZO a jeho kontroly."},
     // The button beside the gauge.
     {1023, u"Przerwij", u"Cancel", u"Prerušiť"},
+    // Names screen readers give to what shows no caption of its own.
+    {1100, u"Kody otwierania lokali", u"Access codes of the apartments", u"Kódy otvárania bytov"},
+    {1101, u"Postęp odczytu lub zapisu", u"Progress of the read or write", u"Priebeh načítania alebo uloženia"},
+    {1102, u"Lampka połączenia", u"Connection lamp", u"Kontrolka pripojenia"},
+    {1103, u"połączono", u"connected", u"pripojené"},
+    {1104, u"brak kabla", u"no cable", u"žiadny kábel"},
     // The update page without its web view module (the package vezo-www); %1 the address as a link.
     {1160, u"Tutaj nie można wyświetlić strony sprawdzania wersji: nie zainstalowano składnika przeglądarki (pakiet vezo-www). Otwórz ją w przeglądarce: %1",
            u"The update page cannot be shown here: the web view component (package vezo-www) is not installed. Open it in your browser: %1",

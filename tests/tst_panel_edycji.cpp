@@ -218,12 +218,12 @@ void tst_panel_edycji::ramka()
 void tst_panel_edycji::enterAnuluje_data()
 {
     QTest::addColumn<int>("strona");
-    QTest::newRow("code field") << 1;
+    // The code field is the exception: Enter there keeps the code (tst_klawiatura).
     QTest::newRow("range end list") << 3;
     QTest::newRow("permission list") << 4;
 }
 
-// Enter in a field or a list activates cancel, not confirm: nothing is written.
+// Enter in a list activates cancel, not confirm: nothing is written.
 void tst_panel_edycji::enterAnuluje()
 {
     QFETCH(int, strona);

@@ -22,10 +22,12 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QMessageBox;
 class QPainter;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QTabWidget;
 class QTableView;
 class QTimer;
@@ -56,6 +58,10 @@ public:
     // Answers a message box instead of showing it: (text, caption, flags) -> button.
     using MessageAnswerer = std::function<int(const QString &, const QString &, int)>;
     static void setMessageAnswerer(MessageAnswerer answerer);
+    // With no answerer: the real box is shown without its modal loop and the runner
+    // acts on it (clicks a button); the box's answer is the button clicked.
+    using MessageBoxRunner = std::function<void(QMessageBox &)>;
+    static void setMessageBoxRunner(MessageBoxRunner runner);
 
     // The cable as bound at start-up: its driver interface and the clock of its pauses.
     struct Kabel {
@@ -259,8 +265,24 @@ protected:
 private:
     void FormCreate();
     // Fixes the window's size at what its contents need in the current language.
+    // On a screen too small for the whole window, it takes the room there is and the
+    // pages scroll.
     void Dopasuj_Rozmiar();
+    // A tab page inside a scroll area, which goes on the tab in its place.
+    QScrollArea *Przewijana(QWidget *strona);
+    std::vector<QScrollArea *> m_przewijane;
+    QWidget *m_rzadGrup = nullptr;
     void Podlacz_Siatki();
+    // Shortcuts, and Enter or F2 on the grids.
+    void Podlacz_Klawiature();
+    // Tab in the edit panel goes row by row, as the page reads.
+    void Ustaw_Kolejnosc_Tab();
+    // The menus' mnemonics and the shortcuts shown on buttons, in the current language.
+    void Ustaw_Klawisze_na_komponentach();
+    // Captions as the names screen readers read with the lists and fields, once; and the
+    // names of what has no caption, in the current language.
+    void Polacz_Etykiety();
+    void Ustaw_Nazwy_Dostepne();
     // The focus flag of one of the three grids.
     bool &Fokus_Siatki(const QTableView *grid);
     // The edit panel's pages, loaded from the grids and shown.
