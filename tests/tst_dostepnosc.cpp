@@ -2,6 +2,7 @@
 // edit panel's pages and the dialogs has a name that says what it is.
 #include "lang/Teksty_WJ.h"
 #include "support/MainWindowFixture.h"
+#include "support/Zakladka_Tekstem.h"
 #include "ui/Okno_Modalne.h"
 #include "ui/StatusBarUSB.h"
 #include "ui/Unit_Admin.h"
@@ -179,13 +180,13 @@ void tst_dostepnosc::walk()
         w.PageControl->setCurrentIndex(1);
         sprawdz(w);
     } else if (okno == QLatin1String("code page")) {
-        w.D1_Label_Numer_Lokalu_Kody->setText(QStringLiteral("12"));
+        w.D1_StringGrid_Kody_Lokali->setCurrentIndex(w.D1_StringGrid_Kody_Lokali->model()->index(SettingsTab::Wiersz_Lokalu(12), SettingsTab::Kolumna_Kodu(12)));
         QVERIFY(panel->Wczytaj_Strone_Kodu());
         panel->Ustaw_Formatke_Panelow_Edycji(1);
         panel->Pokaz_Modalnie();
     } else if (okno == QLatin1String("parameters page")) {
         // With the administrator code's field shown.
-        w.Zakladka().Ustaw_Parametr(7, QStringLiteral("123456"));
+        Ustaw_Parametr_Tekstem(w.Zakladka(), 7, QStringLiteral("123456"));
         panel->Wczytaj_Strone_Parametrow();
         panel->Ustaw_Formatke_Panelow_Edycji(3);
         panel->Pokaz_Modalnie();

@@ -10,6 +10,7 @@
 #include "ui/Unit_Wizytowki.h"
 #include "ui/Unit_Zmiana_nazwy.h"
 
+#include <QTableView>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -187,7 +188,7 @@ void tst_ekran::dialogsFit()
 
     auto *panel = w.Form_Panel_Edycji();
     if (okno == QLatin1String("code page")) {
-        w.D1_Label_Numer_Lokalu_Kody->setText(QStringLiteral("12"));
+        w.D1_StringGrid_Kody_Lokali->setCurrentIndex(w.D1_StringGrid_Kody_Lokali->model()->index(SettingsTab::Wiersz_Lokalu(12), SettingsTab::Kolumna_Kodu(12)));
         QVERIFY(panel->Wczytaj_Strone_Kodu());
         panel->Ustaw_Formatke_Panelow_Edycji(1);
         panel->Pokaz_Modalnie();

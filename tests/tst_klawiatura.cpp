@@ -2,6 +2,7 @@
 // the program's language.
 #include "lang/Teksty_WJ.h"
 #include "support/MainWindowFixture.h"
+#include "support/Zakladka_Tekstem.h"
 #include "ui/Klawisze_Dostepu.h"
 #include "ui/Unit_Panel_Edycji.h"
 
@@ -136,7 +137,7 @@ void tst_klawiatura::escapeClosesPanel()
     MainWindowFixture f;
     TForm_Main &w = *f.window;
     Pokaz(w);
-    const QString przed = w.Zakladka().Kod_Lokalu(7);
+    const QString przed = Kod_Tekst(w.Zakladka(), 7);
     bool zamknieta = false;
     TForm_Panel_Edycji::setModalRunner([&](TForm_Panel_Edycji &p) {
         QLineEdit *e = p.D1_Edit_Ustawienia_Kodow_kod_lokalu;
@@ -150,7 +151,7 @@ void tst_klawiatura::escapeClosesPanel()
     TForm_Panel_Edycji::setModalRunner({});
     QVERIFY(zamknieta);
     QCOMPARE(w.Form_Panel_Edycji()->result(), int(QDialog::Rejected));
-    QCOMPARE(w.Zakladka().Kod_Lokalu(7), przed);
+    QCOMPARE(Kod_Tekst(w.Zakladka(), 7), przed);
 }
 
 // For all apartments, Tab goes row by row: each box, then the list it unlocks.
@@ -201,7 +202,7 @@ void tst_klawiatura::enterInCodeField()
     MainWindowFixture f;
     TForm_Main &w = *f.window;
     Pokaz(w);
-    const QString przed = w.Zakladka().Kod_Lokalu(33);
+    const QString przed = Kod_Tekst(w.Zakladka(), 33);
     const Dane_Podstawowe obraz = w.Dane();
     bool otwartaPoEnter = false;
     QString pole;
@@ -224,7 +225,7 @@ void tst_klawiatura::enterInCodeField()
     // What was typed is still there when Enter did not confirm.
     QCOMPARE(pole, wpisane.isNull() ? przed : wpisane);
     QCOMPARE(w.Form_Panel_Edycji()->result(), int(zatwierdzony ? QDialog::Accepted : QDialog::Rejected));
-    QCOMPARE(w.Zakladka().Kod_Lokalu(33), kod.isNull() ? przed : kod);
+    QCOMPARE(Kod_Tekst(w.Zakladka(), 33), kod.isNull() ? przed : kod);
     if (!kod.isNull()) {
         // The confirmation rebuilt the image, as the confirm button's does.
         QVERIFY(!(w.Dane() == obraz));

@@ -45,6 +45,10 @@ private:
 
 QAccessibleInterface *Fabryka_Pol(const QString &, QObject *object)
 {
+    // Asked for every object, the web view's scene items too, whose types carry no type
+    // information a cast could read: only widgets are looked at.
+    if (!object || !object->isWidgetType())
+        return nullptr;
     if (auto *p = dynamic_cast<Pole_Paska *>(object))
         return new Dostepne_Pole(p);
     return nullptr;
