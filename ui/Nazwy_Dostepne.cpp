@@ -65,9 +65,13 @@ private:
     QComboBox *lista() const { return static_cast<QComboBox *>(widget()); }
 };
 
-QAccessibleInterface *Fabryka_List(const QString &, QObject *object)
+QAccessibleInterface *Fabryka_List(const QString &klasa, QObject *object)
 {
-    auto *c = qobject_cast<QComboBox *>(object);
+    // Decided by the class name the toolkit passes (it walks up to the base classes), so
+    // nothing of a half-built object, such as the web view's scene items, is touched.
+    if (klasa != QLatin1String("QComboBox"))
+        return nullptr;
+    auto *c = static_cast<QComboBox *>(static_cast<QWidget *>(object));
     // An editable list has a field of its own; the toolkit's view of it serves.
     if (c && !c->isEditable())
         return new Lista_Dostepna(c);

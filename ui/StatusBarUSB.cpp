@@ -1,5 +1,6 @@
 #include "ui/StatusBarUSB.h"
 #include "lang/Teksty_WJ.h"
+#include <QSet>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPainter>
@@ -20,6 +21,16 @@ public:
         : QWidget(parent), rola(rola), nazwa(std::move(nazwa)), wartosc(std::move(wartosc))
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
+        Pola().insert(this);
+    }
+    ~Pole_Paska() override { Pola().remove(this); }
+
+    // The fields alive, known by address: the accessibility factory is asked about every
+    // object, the web view's half-built scene items too, which must not be touched.
+    static QSet<const QObject *> &Pola()
+    {
+        static QSet<const QObject *> pola;
+        return pola;
     }
     const QAccessible::Role rola;
     const std::function<QString()> nazwa;
@@ -45,13 +56,9 @@ private:
 
 QAccessibleInterface *Fabryka_Pol(const QString &, QObject *object)
 {
-    // Asked for every object, the web view's scene items too, whose types carry no type
-    // information a cast could read: only widgets are looked at.
-    if (!object || !object->isWidgetType())
+    if (!Pole_Paska::Pola().contains(object))
         return nullptr;
-    if (auto *p = dynamic_cast<Pole_Paska *>(object))
-        return new Dostepne_Pole(p);
-    return nullptr;
+    return new Dostepne_Pole(static_cast<Pole_Paska *>(static_cast<QWidget *>(object)));
 }
 } // namespace
 
