@@ -2,6 +2,7 @@
 // edit panel's pages and the dialogs has a name that says what it is.
 #include "lang/Teksty_WJ.h"
 #include "support/MainWindowFixture.h"
+#include "support/Okna_Dialogow.h"
 #include "support/Zakladka_Tekstem.h"
 #include "ui/Okno_Modalne.h"
 #include "ui/StatusBarUSB.h"
@@ -198,20 +199,8 @@ void tst_dostepnosc::walk()
         panel->Wczytaj_Strone_Dzwonkow_Globalnie();
         panel->Ustaw_Formatke_Panelow_Edycji(4);
         panel->Pokaz_Modalnie();
-    } else if (okno == QLatin1String("code table")) {
-        w.Form_Tabela_Kodow()->Otworz();
-    } else if (okno == QLatin1String("name cards")) {
-        w.Form_Wizytowki()->Pokaz_Modalnie();
-    } else if (okno == QLatin1String("login")) {
-        w.Form_Admin()->Pokaz_Modalnie();
-    } else if (okno == QLatin1String("rename")) {
-        w.Zakladka_USB_Test()->Form_Zmiana_Nazwy_Przycisku->Pokaz_Modalnie(&w);
-    } else if (okno == QLatin1String("help")) {
-        w.Dodatkowe1Click();
-    } else if (okno == QLatin1String("cable")) {
-        w.OUSB1Click();
     } else {
-        w.About1Click();
+        QVERIFY2(Otworz_Dialog(w, okno), qPrintable(okno));
     }
     TForm_Panel_Edycji::setModalRunner({});
     TForm_Tabela_Kodow::setModalRunner({});

@@ -1,6 +1,7 @@
 // The windows on small and scaled screens: each screen below is one of the offscreen
 // platform's screens, in logical pixels with its scale.
 #include "support/MainWindowFixture.h"
+#include "support/Okna_Dialogow.h"
 #include "ui/Okno_Modalne.h"
 #include "ui/StatusBarUSB.h"
 #include "ui/Unit_Admin.h"
@@ -200,20 +201,8 @@ void tst_ekran::dialogsFit()
         panel->Wczytaj_Strone_Dzwonkow_Globalnie();
         panel->Ustaw_Formatke_Panelow_Edycji(4);
         panel->Pokaz_Modalnie();
-    } else if (okno == QLatin1String("code table")) {
-        w.Form_Tabela_Kodow()->Otworz();
-    } else if (okno == QLatin1String("name cards")) {
-        w.Form_Wizytowki()->Pokaz_Modalnie();
-    } else if (okno == QLatin1String("login")) {
-        w.Form_Admin()->Pokaz_Modalnie();
-    } else if (okno == QLatin1String("rename")) {
-        w.Zakladka_USB_Test()->Form_Zmiana_Nazwy_Przycisku->Pokaz_Modalnie(&w);
-    } else if (okno == QLatin1String("help")) {
-        w.Dodatkowe1Click();
-    } else if (okno == QLatin1String("cable")) {
-        w.OUSB1Click();
     } else {
-        w.About1Click();
+        QVERIFY2(Otworz_Dialog(w, okno), qPrintable(okno));
     }
     QCOMPARE(pokazane, 1);
 
