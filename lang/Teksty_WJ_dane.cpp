@@ -493,6 +493,28 @@ const Wpis_WJ Wpisy_WJ[] = {
     {799, u"Znaku „%1” nie można wysłać do centrali VEZO: centrala przyjmuje tylko znaki strony kodowej Windows-1250. Nic nie zostało wysłane.",
           u"The character \"%1\" cannot be sent to the VEZO central: it takes only the characters of the Windows-1250 code page. Nothing was sent.",
           u"Znak „%1” nie je možné odoslať do ústredne VEZO: ústredňa prijíma iba znaky kódovej stránky Windows-1250. Nič nebolo odoslané."},
+    // The unit answered its version but not the installer password question: not a
+    // refused password.
+    {1000, u"Centrala VEZO nie odpowiedziała na pytanie o hasło instalatora. Proszę sprawdzić połączenie z centralą i spróbować ponownie.",
+           u"The VEZO central did not answer the question for the installer password. Please check the connection to the central and try again.",
+           u"Ústredňa VEZO neodpovedala na otázku na heslo inštalátora. Skontrolujte pripojenie k ústredni a skúste to znova."},
+    // A settings file that is not a regular file (a named pipe, a device). %1 is the path.
+    {1001, u"%1 nie jest zwykłym plikiem, więc nie może być plikiem ustawień.",
+           u"%1 is not a regular file, so it cannot be a settings file.",
+           u"%1 nie je obyčajný súbor, preto nemôže byť súborom nastavení."},
+    // A run ended by its Cancel button, the line under the gauge: a read, a write before it wrote.
+    {1020, u"Odczyt przerwany. Nic nie zostało zmienione.",
+           u"Read cancelled. Nothing was changed.",
+           u"Čítanie prerušené. Nič nebolo zmenené."},
+    {1021, u"Zapis przerwany przed zapisem. Do centrali VEZO nic nie zostało zapisane.",
+           u"Write cancelled before writing. Nothing was written to VEZO.",
+           u"Zápis prerušený pred zápisom. Do ústredne VEZO nebolo nič zapísané."},
+    // Closing asked during a write: the program waits for the write and its check.
+    {1022, u"Program zostanie zamknięty po zakończeniu zapisu do VEZO i jego sprawdzenia.",
+           u"The program will close when the write to VEZO and its check have ended.",
+           u"Program sa zatvorí po skončení zápisu do VEZO a jeho kontroly."},
+    // The button beside the gauge.
+    {1023, u"Przerwij", u"Cancel", u"Prerušiť"},
     // Unsaved changes: the question before they are thrown away (%1 is the file) and its
     // buttons; the Edit menu, its two items (%1 names the step) and the names of the steps.
     {1040, u"Ustawienia w pliku %1 zostały zmienione. Czy zapisać zmiany?",
@@ -523,6 +545,16 @@ const Wpis_WJ Wpisy_WJ[] = {
     {1061, u"opis", u"description", u"popis"},
     {1063, u"import CSV", u"CSV import", u"import CSV"},
     {1064, u"ustawienia", u"settings", u"nastavenia"},
+    // Names screen readers give to what shows no caption of its own.
+    {1100, u"Kody otwierania lokali", u"Access codes of the apartments", u"Kódy otvárania bytov"},
+    {1101, u"Postęp odczytu lub zapisu", u"Progress of the read or write", u"Priebeh načítania alebo uloženia"},
+    {1102, u"Lampka połączenia", u"Connection lamp", u"Kontrolka pripojenia"},
+    {1103, u"połączono", u"connected", u"pripojené"},
+    {1104, u"brak kabla", u"no cable", u"žiadny kábel"},
+    // The update page without its web view module (the package vezo-www); %1 the address as a link.
+    {1160, u"Tutaj nie można wyświetlić strony sprawdzania wersji: nie zainstalowano składnika przeglądarki (pakiet vezo-www). Otwórz ją w przeglądarce: %1",
+           u"The update page cannot be shown here: the web view component (package vezo-www) is not installed. Open it in your browser: %1",
+           u"Stránku kontroly verzie tu nie je možné zobraziť: komponent prehliadača (balík vezo-www) nie je nainštalovaný. Otvorte ju v prehliadači: %1"},
     // The USB test page's log: the bytes an entry sent, and saving the log to a file.
     {1170, u"Wysłano:", u"Sent:", u"Odoslané:"},
     {1171, u"Zapisz log...", u"Save log...", u"Uložiť záznam..."},

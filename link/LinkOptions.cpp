@@ -1,4 +1,5 @@
 #include "link/LinkOptions.h"
+#include <QCoreApplication>
 #include "link/D2xxFtdi.h"
 #include "link/SerialFtdi.h"
 #include "link/SimFtdi.h"
@@ -36,6 +37,14 @@ const IntKnob intKnobs[] = {
      [](SimOptions &o, int v) { o.faults.lateReplies = v; }},
     {"sim-late-from", "K", "Simulated unit: late answers start with the K-th answer.", 1, 1000000,
      [](SimOptions &o, int v) { o.faults.lateFromReply = v; }},
+    {"sim-double-byte", "N", "Simulated unit: the N-th byte of its answers (counted from 1 over all) goes out twice.",
+     1, 100000000, [](SimOptions &o, int v) { o.faults.doubledReplyByte = v; }},
+    {"sim-lose-answer-byte", "N", "Simulated unit: the N-th byte of its answers never reaches the PC.", 1, 100000000,
+     [](SimOptions &o, int v) { o.faults.lostReplyByte = v; }},
+    {"sim-lose-sent-byte", "N", "Simulated unit: the N-th byte the PC sends never reaches the unit.", 1, 100000000,
+     [](SimOptions &o, int v) { o.faults.lostSentByte = v; }},
+    {"sim-stray", "N", "Simulated unit: just switched on, it is still sending N bytes 0xFF when the first question "
+     "arrives.", 0, 100000, [](SimOptions &o, int v) { o.faults.strayBytes = v; }},
     {"sim-store-wrong", "N", "Simulated unit: acknowledge the data of block N but store them with every bit inverted.",
      0, 31, [](SimOptions &o, int v) { o.faults.storeWrongBlock = v; }},
     {"sim-silent-from-block", "N", "Simulated unit: blocks N and above go unanswered.", 0, 255,
@@ -68,6 +77,16 @@ bool fail(QString *error, const QString &text)
 }
 
 } // namespace
+
+QString usageLine(const QCommandLineParser &parser)
+{
+    const QString prefix = QStringLiteral("Usage: ");
+    const QString first = parser.helpText().section(QLatin1Char('\n'), 0, 0);
+    const QString started = QCoreApplication::arguments().value(0);
+    if (!first.startsWith(prefix + started))
+        return first;
+    return prefix + QCoreApplication::applicationName() + first.mid(prefix.size() + started.size());
+}
 
 void addLinkOptions(QCommandLineParser &parser, int groups)
 {

@@ -71,6 +71,11 @@ bool Odczyt_Zapis_Centrali::wspolnyStart(const Przebieg_VORU &p, Wynik_VORU &w, 
             p.Wersja(s.wersja);
     };
     zapytaj();
+    if (przerwano(p)) {
+        w.stan = Stan_VORU::Przerwany;
+        zamknij(s);
+        return false;
+    }
     if (!Wersja_Obslugiwana(s.wersja)) {
         zamknij(s);
         const bool ustaw = p.Rts != Stan_RTS::Ustawiony;
@@ -89,26 +94,38 @@ bool Odczyt_Zapis_Centrali::wspolnyStart(const Przebieg_VORU &p, Wynik_VORU &w, 
     return true;
 }
 
-bool Odczyt_Zapis_Centrali::bramkaHasla(const Przebieg_VORU &p, Start &s) const
+Stan_VORU Odczyt_Zapis_Centrali::bramkaHasla(const Przebieg_VORU &p, Start &s) const
 {
     if (s.wersja == Wersja_39 || p.Tryb_Admin)
-        return true;
+        return Stan_VORU::Gotowe;
     const QString &pole = p.Haslo_Instalatora;
     // The unit is asked only once the master prefix matches.
     if (pole.left(4) != Prefiks_Hasla_Instalatora)
-        return false;
+        return Stan_VORU::Zle_Haslo;
     const QString haslo = Wymiana(m_api, m_clock, s.Uchwyt_USB).D1_Odczytaj_Haslo_Instalatora();
-    // "----" is the silent unit's answer, never a password.
-    return haslo != QLatin1String("----") && pole.mid(4, 4) == haslo;
+    // "----" is the silent unit's answer, never a password: a unit that does not answer
+    // has not refused the password either.
+    if (haslo == QLatin1String("----"))
+        return Stan_VORU::Brak_Hasla;
+    return pole.mid(4, 4) == haslo ? Stan_VORU::Gotowe : Stan_VORU::Zle_Haslo;
+}
+
+void Odczyt_Zapis_Centrali::odmowaBramki(const Przebieg_VORU &p, Wynik_VORU &w, Stan_VORU stan, int nrZlegoHasla) const
+{
+    const int nr = stan == Stan_VORU::Brak_Hasla ? 1000 : nrZlegoHasla;
+    komunikat(p, w, stan, Komunikat({{nr, 0}}, Rodzaj_Komunikatu::Ostrzezenie));
 }
 
 int Odczyt_Zapis_Centrali::czytajBloki(Wymiana &wymiana, Dane_Podstawowe &dane, const Przebieg_VORU &p, int maksimum,
-                                       int *przeczytane)
+                                       int *przeczytane, bool przerywalny)
 {
     for (int n = 0; n < Dane_Podstawowe::Liczba_Blokow; ++n) {
         bool ok = false;
-        for (int proba = 0; proba < Wywolan_Na_Blok && !ok; ++proba)
+        for (int proba = 0; proba < Wywolan_Na_Blok && !ok; ++proba) {
+            if (przerywalny && przerwano(p))
+                return Przerwany_Blok;
             ok = wymiana.D1_Odczytaj_Osiem_Bajtow(n, dane) == 1;
+        }
         if (!ok)
             return n;
         if (przeczytane)
@@ -126,15 +143,21 @@ Wynik_VORU Odczyt_Zapis_Centrali::Odczytaj(Dane_Podstawowe &dane, const Przebieg
         return w;
     auto postep = [&](int n) { pokazPostep(p, n, Maks_Postepu_Odczytu); };
 
+    Stan_VORU bramka = Stan_VORU::Gotowe;
     if (!Wersja_Obslugiwana(s.wersja)) {
         komunikat(p, w, Stan_VORU::Brak_Odpowiedzi, Komunikat({{731, 2}, {742, 0}}, Rodzaj_Komunikatu::Ostrzezenie));
-    } else if (!bramkaHasla(p, s)) {
-        komunikat(p, w, Stan_VORU::Zle_Haslo, Komunikat({{737, 0}}, Rodzaj_Komunikatu::Ostrzezenie));
+    } else if ((bramka = bramkaHasla(p, s)) != Stan_VORU::Gotowe) {
+        odmowaBramki(p, w, bramka, 737);
     } else {
         Wymiana wymiana(m_api, m_clock, s.Uchwyt_USB);
         w.stan = Stan_VORU::Gotowe;
+        etap(p, Etap_VORU::Odczyt);
         postep(0);
-        w.blokBledu = czytajBloki(wymiana, dane, p, Maks_Postepu_Odczytu, &w.blokiPrzeslane);
+        w.blokBledu = czytajBloki(wymiana, dane, p, Maks_Postepu_Odczytu, &w.blokiPrzeslane, true);
+        if (w.blokBledu == Przerwany_Blok) {
+            w.blokBledu = -1;
+            w.stan = Stan_VORU::Przerwany;
+        }
         if (w.blokBledu >= 0)
             komunikat(p, w, Stan_VORU::Blad_Transmisji, Komunikat({{735, 1}, {736, 0}}, Rodzaj_Komunikatu::Blad));
         postep(0);
@@ -159,10 +182,11 @@ Wynik_VORU Odczyt_Zapis_Centrali::Zapisz(Dane_Podstawowe &dane, const Przebieg_V
         return w;
     }
     const Komunikat_VORU pytanie = Komunikat({{725, 1}, {726, 0}}, Rodzaj_Komunikatu::Pytanie);
+    Stan_VORU bramka = Stan_VORU::Gotowe;
     if (!p.Pytanie || !p.Pytanie(pytanie)) {
         w.stan = Stan_VORU::Odmowa;
-    } else if (!bramkaHasla(p, s)) {
-        komunikat(p, w, Stan_VORU::Zle_Haslo, Komunikat({{730, 0}}, Rodzaj_Komunikatu::Ostrzezenie));
+    } else if ((bramka = bramkaHasla(p, s)) != Stan_VORU::Gotowe) {
+        odmowaBramki(p, w, bramka, 730);
     } else if (p.Zbierz && !p.Zbierz(dane, s.wersja)) {
         w.stan = Stan_VORU::Blad_Zbierania;
     } else {
@@ -180,6 +204,7 @@ void Odczyt_Zapis_Centrali::zapiszBloki(Wymiana &wymiana, const Dane_Podstawowe 
 {
     auto postep = [&](int n) { pokazPostep(p, n, Maks_Postepu_Zapisu); };
     w.stan = Stan_VORU::Gotowe;
+    etap(p, Etap_VORU::Zapis);
     postep(0);
     for (int n = 0; n < Dane_Podstawowe::Liczba_Blokow; ++n) {
         bool ok = false;
@@ -214,8 +239,14 @@ bool Odczyt_Zapis_Centrali::zapiszKopie(Wymiana &wymiana, const Przebieg_VORU &p
     if (!p.Zapisz_Kopie)
         return true;
     Dane_Podstawowe kopia;
+    etap(p, Etap_VORU::Kopia);
     pokazPostep(p, 0, Maks_Postepu_Zapisu);
-    w.blokBledu = czytajBloki(wymiana, kopia, p, Maks_Postepu_Zapisu);
+    w.blokBledu = czytajBloki(wymiana, kopia, p, Maks_Postepu_Zapisu, nullptr, true);
+    if (w.blokBledu == Przerwany_Blok) {
+        w.blokBledu = -1;
+        w.stan = Stan_VORU::Przerwany;
+        return false;
+    }
     if (w.blokBledu >= 0) {
         w.stan = Stan_VORU::Blad_Kopii;
         return false;
@@ -234,6 +265,7 @@ void Odczyt_Zapis_Centrali::sprawdz(Wymiana &wymiana, const Dane_Podstawowe &wys
                                     Wynik_VORU &w)
 {
     Dane_Podstawowe odczytane;
+    etap(p, Etap_VORU::Sprawdzenie);
     pokazPostep(p, 0, Maks_Postepu_Zapisu);
     w.blokBledu = czytajBloki(wymiana, odczytane, p, Maks_Postepu_Zapisu);
     if (w.blokBledu >= 0) {

@@ -82,11 +82,8 @@ int SettingsTab::Etykieta_Opcji_3(int wersjaModulu)
 
 void SettingsTab::Ustaw_Wersje_Modulu(int wersjaModulu)
 {
-    if (wersjaModulu != 0 && wersjaModulu != 1)
-        return;
     Ustawienia u = m_u;
-    u.Wersja_Modulu = wersjaModulu;
-    u.Opcja_Wlaczona(3) = wersjaModulu == 1;
+    u.Ustaw_Wersje_Modulu(wersjaModulu);
     Ustaw(u);
 }
 

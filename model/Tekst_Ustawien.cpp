@@ -1,5 +1,9 @@
 #include "model/Tekst_Ustawien.h"
 #include "lang/Teksty_WJ.h"
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <algorithm>
 #include <array>
 #include <functional>
 
@@ -162,43 +166,132 @@ QStringList Tekst_Ustawien(const Ustawienia &u)
     return out;
 }
 
+namespace {
+// A script's values: what is not a number (or a code, or yes/no) is null.
+QJsonValue liczba(const QString &t)
+{
+    bool ok = false;
+    const int v = t.trimmed().toInt(&ok);
+    return ok ? QJsonValue(v) : QJsonValue();
+}
+
+QJsonValue kod(const QString &t)
+{
+    const bool cyfry = !t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); });
+    return cyfry ? QJsonValue(t) : QJsonValue();
+}
+
+QJsonValue indeks(int i) { return i < 0 ? QJsonValue() : QJsonValue(i); }
+
+// The keys of the parameters grid's rows 1 to 10.
+const char *const Klucze_Parametrow[] = {"out_from",           "out_to",    "shift",     "lock_time", "delay",
+                                         "installer_password", "administrator_code", "ring_tone", "rings", "ring_pause"};
+// Rows 6 and 7 hold codes; the others numbers.
+bool wierszKodu(int r) { return r == 6 || r == 7; }
+
+// The ringing grid's three attributes, as its captions 301 to 303.
+const char *const Klucze_Dzwonkow[] = {"permitted", "loud_quiet", "opening_info"};
+const char *const Klucze_Portu[] = {"input_value", "function", "output_value"};
+
+QString klucz(const char *grupa, int n, const char *pole = nullptr)
+{
+    QString k = QLatin1String(grupa) + QLatin1Char('.') + QString::number(n);
+    if (pole)
+        k += QLatin1Char('.') + QLatin1String(pole);
+    return k;
+}
+
+// v placed at path in wezel, made an object or an array (for a number) as needed.
+QJsonValue wstaw(const QJsonValue &wezel, QStringList sciezka, const QJsonValue &v)
+{
+    if (sciezka.isEmpty())
+        return v;
+    const QString k = sciezka.takeFirst();
+    bool numer = false;
+    const int i = k.toInt(&numer);
+    if (numer && i >= 1) {
+        QJsonArray a = wezel.toArray();
+        while (a.size() < i)
+            a.append(QJsonValue());
+        a[i - 1] = wstaw(a.at(i - 1), sciezka, v);
+        return a;
+    }
+    QJsonObject o = wezel.toObject();
+    o[k] = wstaw(o.value(k), sciezka, v);
+    return o;
+}
+} // namespace
+
 QList<Ustawienie> Ustawienia_Po_Nazwie(const Ustawienia &u)
 {
     QList<Ustawienie> out;
-    auto dodaj = [&](const QString &nazwa, const QString &wartosc) {
-        out.append({nazwa, wartosc.isEmpty() ? QStringLiteral("-") : wartosc});
+    auto dodaj = [&](const QString &nazwa, const QString &wartosc, const QString &k, const QJsonValue &dana) {
+        out.append({nazwa, wartosc.isEmpty() ? QStringLiteral("-") : wartosc, k, dana});
     };
     auto w = [](int a, const QString &b) { return caption(a) + QStringLiteral(", ") + b; };
-    dodaj(caption(54), u.Opis);
-    dodaj(caption(55), Ustawienia::Cztery_Cyfry(u.Numer_Tabeli_Kodow));
+    auto cztery = [](int v) { return v < 0 ? QJsonValue() : QJsonValue(Ustawienia::Cztery_Cyfry(v)); };
+    dodaj(caption(54), u.Opis, QStringLiteral("description"), u.Opis);
+    dodaj(caption(55), Ustawienia::Cztery_Cyfry(u.Numer_Tabeli_Kodow), QStringLiteral("code_table"),
+          cztery(u.Numer_Tabeli_Kodow));
     for (int n = 1; n <= 64; ++n)
-        dodaj(lokal(n), Ustawienia::Cztery_Cyfry(u.Kod(n)));
-    for (int r = 1; r <= 10; ++r)
-        dodaj(w(200, caption(201 + r)), Tekst_Parametru(u, r));
+        dodaj(lokal(n), Ustawienia::Cztery_Cyfry(u.Kod(n)), klucz("codes", n), cztery(u.Kod(n)));
+    for (int r = 1; r <= 10; ++r) {
+        const QString t = Tekst_Parametru(u, r);
+        dodaj(w(200, caption(201 + r)), t, QStringLiteral("parameters.") + QLatin1String(Klucze_Parametrow[r - 1]),
+              wierszKodu(r) ? kod(t) : liczba(t));
+    }
     for (int k = 1; k <= 8; ++k)
-        dodaj(w(170, nazwaOpcji(k)), takNie(u, Ustawienia::Opcja(k)));
-    dodaj(caption(165), pozycja(u, Ustawienia::Wejscie_dodatkowe));
+        dodaj(w(170, nazwaOpcji(k)), takNie(u, Ustawienia::Opcja(k)), klucz("options", k),
+              QJsonValue(u.Opcja_Wlaczona(k)));
+    dodaj(caption(165), pozycja(u, Ustawienia::Wejscie_dodatkowe), QStringLiteral("extra_input"),
+          indeks(u.Pozycja(Ustawienia::Wejscie_dodatkowe)));
     for (int n = 1; n <= 4; ++n) {
         const int s = 3 * (n - 1);
-        dodaj(caption(145 + s), pozycja(u, Ustawienia::Numer_dodatkowy(n)));
-        dodaj(w(145 + s, caption(146 + s)), pozycja(u, Ustawienia::Adres_dodatkowy(n)));
+        dodaj(caption(145 + s), pozycja(u, Ustawienia::Numer_dodatkowy(n)), klucz("additional_numbers", n, "number"),
+              indeks(u.Pozycja(Ustawienia::Numer_dodatkowy(n))));
+        dodaj(w(145 + s, caption(146 + s)), pozycja(u, Ustawienia::Adres_dodatkowy(n)),
+              klucz("additional_numbers", n, "address"), indeks(u.Pozycja(Ustawienia::Adres_dodatkowy(n))));
     }
     for (int port = 1; port <= 2; ++port) {
         const int s = Tekst_Portu(port, 0);
-        for (int i = 0; i < 3; ++i)
-            dodaj(w(60 + s, caption(61 + s + i)), pozycja(u, listyPortu(port)[size_t(i)]));
+        for (int i = 0; i < 3; ++i) {
+            const Ustawienia::Lista lista = listyPortu(port)[size_t(i)];
+            dodaj(w(60 + s, caption(61 + s + i)), pozycja(u, lista), klucz("io_ports", port, Klucze_Portu[i]),
+                  indeks(u.Pozycja(lista)));
+        }
     }
     for (int n = 1; n <= 64; ++n)
-        for (int a = 0; a < 3; ++a)
-            dodaj(w(281, lokal(n) + QStringLiteral(", ") + caption(301 + a)), Tekst_Dzwonka(u.Dzwonek(n)[a]).trimmed());
+        for (int a = 0; a < 3; ++a) {
+            const bool on = u.Dzwonek(n)[a];
+            dodaj(w(281, lokal(n) + QStringLiteral(", ") + caption(301 + a)), Tekst_Dzwonka(on).trimmed(),
+                  klucz("ringing", n, Klucze_Dzwonkow[a]), QJsonValue(on ? 1 : 0));
+        }
     return out;
 }
 
-QStringList Roznice_Ustawien(const QList<Ustawienie> &a, const QList<Ustawienie> &b)
+QStringList Roznice_Ustawien(const QList<Ustawienie> &a, const QList<Ustawienie> &b, const QString &strzalka)
 {
     QStringList out;
     for (int i = 0; i < a.size() && i < b.size(); ++i)
         if (a[i].wartosc != b[i].wartosc)
-            out << QStringLiteral("%1: %2 \u2192 %3").arg(a[i].nazwa, a[i].wartosc, b[i].wartosc);
+            out << QStringLiteral("%1: %2 %3 %4").arg(a[i].nazwa, a[i].wartosc, strzalka, b[i].wartosc);
     return out;
+}
+
+QByteArray Ustawienia_JSON(const QList<Ustawienie> &ustawienia)
+{
+    QJsonValue wynik = QJsonObject();
+    for (const Ustawienie &u : ustawienia)
+        wynik = wstaw(wynik, u.klucz.split(QLatin1Char('.')), u.dana);
+    return QJsonDocument(wynik.toObject()).toJson(QJsonDocument::Indented);
+}
+
+QByteArray Roznice_JSON(const QList<Ustawienie> &a, const QList<Ustawienie> &b)
+{
+    QJsonArray roznice;
+    for (int i = 0; i < a.size() && i < b.size(); ++i)
+        if (a[i].wartosc != b[i].wartosc)
+            roznice.append(QJsonObject{{QStringLiteral("setting"), a[i].klucz}, {QStringLiteral("a"), a[i].dana},
+                                       {QStringLiteral("b"), b[i].dana}});
+    return QJsonDocument(QJsonObject{{QStringLiteral("differences"), roznice}}).toJson(QJsonDocument::Indented);
 }

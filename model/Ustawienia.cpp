@@ -194,6 +194,14 @@ void Ustawienia::Ustaw_Tabele_Kodow(int numer, const QStringList &kody)
         Kod(n) = kody[n - 1].toInt();
 }
 
+void Ustawienia::Ustaw_Wersje_Modulu(int wersja)
+{
+    if (wersja != 0 && wersja != 1)
+        return;
+    Wersja_Modulu = wersja;
+    Opcja_Wlaczona(3) = wersja == 1;
+}
+
 void Ustawienia::Wyczysc()
 {
     Zacisk_Od = 1;

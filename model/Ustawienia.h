@@ -135,6 +135,9 @@ struct Ustawienia : Listy_Ustawien
     // four-digit texts, as the generator gives them.
     void Ustaw_Tabele_Kodow(int numer, const QStringList &kody);
 
+    // The module version selected (0 or 1) sets option 3 with it; any other leaves both.
+    void Ustaw_Wersje_Modulu(int wersja);
+
     // Factory defaults of everything but the codes, the code table number and the
     // description; option 3 follows the module version when one is selected.
     void Wyczysc();

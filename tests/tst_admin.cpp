@@ -3,6 +3,7 @@
 #include "support/Zakladka_Tekstem.h"
 #include "lang/Teksty_WJ.h"
 #include "support/MainWindowFixture.h"
+#include "ui/Klawisze_Dostepu.h"
 #include "ui/Unit_Admin.h"
 
 #include <QAbstractButton>
@@ -205,7 +206,7 @@ void tst_admin::loginItemGreyedWithoutService()
 {
     Stanowisko zwykly(false);
     QVERIFY(!zwykly.w.ActionOpcjeAdmin1->isEnabled());
-    QCOMPARE(zwykly.w.ActionOpcjeAdmin1->text(), QStringLiteral("Login"));
+    QCOMPARE(Klawisze_Dostepu::Bez_Znacznika(zwykly.w.ActionOpcjeAdmin1->text()), QStringLiteral("Login"));
     QVERIFY(!zwykly.otworz([](TForm_Admin &) {}));
     QVERIFY(!zwykly.w.Tryb_Admin && !zwykly.w.Tryb_Kody);
     QVERIFY(!zwykly.w.D1_BitBtn_Generuj_tabele_kodow->isVisible());
@@ -230,7 +231,7 @@ void tst_admin::frameAndTexts()
     };
     QVERIFY(s.otworz([&](TForm_Admin &d) { sprawdz(d, "Administrator password", "Login", "Anuluj"); }));
     s.w.Jezyk[0]->trigger();
-    QCOMPARE(s.w.ActionOpcjeAdmin1->text(), QStringLiteral("Logowanie"));
+    QCOMPARE(Klawisze_Dostepu::Bez_Znacznika(s.w.ActionOpcjeAdmin1->text()), QStringLiteral("Logowanie"));
     QVERIFY(s.otworz([&](TForm_Admin &d) { sprawdz(d, "Hasło Administratora", "Zaloguj", "Anuluj"); }));
 }
 
@@ -254,6 +255,7 @@ void tst_admin::v40ReadWithWrongInstallerPassword()
     s.zaloguj(haslo);
     s.w.Edit_Haslo_Instalatora->setText(QStringLiteral("28469999"));
     QTest::mouseClick(s.w.findChild<QPushButton *>(QStringLiteral("Button_Odczytaj_Dane_Podstawowe")), Qt::LeftButton);
+    QVERIFY(s.f.waitForEnd());
     QCOMPARE(s.f.messages.texts(), odczytano ? QStringList() : QStringList{WJ(737)});
     QCOMPARE(Kod_Tekst(s.w.Zakladka(), 40) == Dane_Podstawowe::Para_Cyfr_Tekst(quint8(seededImage()[80]),
                                                                                 quint8(seededImage()[81])),

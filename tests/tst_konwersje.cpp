@@ -38,6 +38,8 @@ private slots:
     }
     void gatherCases_data();
     void gatherCases();
+    void adminCodeRoundTrip_data();
+    void adminCodeRoundTrip();
     void roundTripOfAGatheredImage();
     void anyImageComesBackNormalised();
     void showsWithoutSelectionAndStores255();
@@ -104,6 +106,57 @@ void tst_konwersje::gatherCases()
         QFAIL(qPrintable("unknown set-up " + what));
     }
     QCOMPARE(int(gathered(t)[byte]), expected);
+}
+
+// Bytes 233-235 of an image, the administrator code the editor shows for them, and the
+// bytes that editor stores when gathered. Between them the codes hold every digit in
+// every place; 7F 7F 7F and any half-byte above 9 mean no code.
+void tst_konwersje::adminCodeRoundTrip_data()
+{
+    QTest::addColumn<QByteArray>("image");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QByteArray>("stored");
+
+    auto b = [](int b233, int b234, int b235) {
+        const char bajty[3] = {char(b233), char(b234), char(b235)};
+        return QByteArray(bajty, 3);
+    };
+    QTest::newRow("012345") << b(0x01, 0x23, 0x45) << "012345" << b(0x01, 0x23, 0x45);
+    QTest::newRow("123456") << b(0x12, 0x34, 0x56) << "123456" << b(0x12, 0x34, 0x56);
+    QTest::newRow("234567") << b(0x23, 0x45, 0x67) << "234567" << b(0x23, 0x45, 0x67);
+    QTest::newRow("345678") << b(0x34, 0x56, 0x78) << "345678" << b(0x34, 0x56, 0x78);
+    QTest::newRow("456789") << b(0x45, 0x67, 0x89) << "456789" << b(0x45, 0x67, 0x89);
+    QTest::newRow("567890") << b(0x56, 0x78, 0x90) << "567890" << b(0x56, 0x78, 0x90);
+    QTest::newRow("678901") << b(0x67, 0x89, 0x01) << "678901" << b(0x67, 0x89, 0x01);
+    QTest::newRow("789012") << b(0x78, 0x90, 0x12) << "789012" << b(0x78, 0x90, 0x12);
+    QTest::newRow("890123") << b(0x89, 0x01, 0x23) << "890123" << b(0x89, 0x01, 0x23);
+    QTest::newRow("901234") << b(0x90, 0x12, 0x34) << "901234" << b(0x90, 0x12, 0x34);
+    const QByteArray none = b(0x7F, 0x7F, 0x7F);
+    QTest::newRow("no code: 7F 7F 7F") << none << "none" << none;
+    QTest::newRow("no code: A2 34 56") << b(0xA2, 0x34, 0x56) << "none" << none;
+    QTest::newRow("no code: 1A 34 56") << b(0x1A, 0x34, 0x56) << "none" << none;
+    QTest::newRow("no code: 12 A4 56") << b(0x12, 0xA4, 0x56) << "none" << none;
+    QTest::newRow("no code: 12 3A 56") << b(0x12, 0x3A, 0x56) << "none" << none;
+    QTest::newRow("no code: 12 34 A6") << b(0x12, 0x34, 0xA6) << "none" << none;
+    QTest::newRow("no code: 12 34 5A") << b(0x12, 0x34, 0x5A) << "none" << none;
+    QTest::newRow("no code: FF FF FF") << b(0xFF, 0xFF, 0xFF) << "none" << none;
+}
+
+void tst_konwersje::adminCodeRoundTrip()
+{
+    QFETCH(QByteArray, image);
+    QFETCH(QString, shown);
+    QFETCH(QByteArray, stored);
+
+    Dane_Podstawowe d;
+    for (int k = 0; k < 3; ++k)
+        d[233 + k] = quint8(image[k]);
+    SettingsTab t;
+    defaults(t);
+    t.D1_Dane_Podstawowe_z_Tablicy_do_StringGridow(d);
+    QCOMPARE(Parametr_Tekst(t, 7), shown);
+    const Dane_Podstawowe back = gathered(t);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(back.data() + 232), 3).toHex(' '), stored.toHex(' '));
 }
 
 void tst_konwersje::roundTripOfAGatheredImage()

@@ -2,6 +2,7 @@
 #include "link/MonitorUSB.h"
 #include "support/MainWindowFixture.h"
 #include "support/Zakladka_Tekstem.h"
+#include "ui/Klawisze_Dostepu.h"
 #include "ui/StatusBarUSB.h"
 #include "ui/Unit_Tabela_Kodow.h"
 #include "model/PlikIni.h"
@@ -217,7 +218,8 @@ void tst_main_window::languageSlotFromIni()
     for (int i = 0; i < 6; ++i)
         QCOMPARE(f.window->Jezyk[i]->isChecked(), i == slot);
     QCOMPARE(iniValue(f), written);
-    QCOMPARE(f.window->Action_Plik_Nowe_ustawienia->text(), Teksty_WJ(slot, 1));
+    // The caption as the menu reads it, its mnemonic aside.
+    QCOMPARE(Klawisze_Dostepu::Bez_Znacznika(f.window->Action_Plik_Nowe_ustawienia->text()), Teksty_WJ(slot, 1));
     // Slovak has no translation of "Check version": its placeholder shows.
     if (slot == 5)
         QCOMPARE(f.window->Sprwersj2->text(), QStringLiteral("?18"));

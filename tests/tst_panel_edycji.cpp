@@ -218,12 +218,12 @@ void tst_panel_edycji::ramka()
 void tst_panel_edycji::enterAnuluje_data()
 {
     QTest::addColumn<int>("strona");
-    QTest::newRow("code field") << 1;
+    // The code field is the exception: Enter there keeps the code (tst_klawiatura).
     QTest::newRow("range end list") << 3;
     QTest::newRow("permission list") << 4;
 }
 
-// Enter in a field or a list activates cancel, not confirm: nothing is written.
+// Enter in a list activates cancel, not confirm: nothing is written.
 void tst_panel_edycji::enterAnuluje()
 {
     QFETCH(int, strona);
@@ -795,7 +795,10 @@ void tst_panel_edycji::sesjaEdycji()
     QVERIFY(s.f.unit.setInstallerPassword(QStringLiteral("1227")));
     s.f.endSplash();
     s.w.Edit_Haslo_Instalatora->setText(QStringLiteral("28461227"));
-    auto przycisk = [&](const char *name) { s.w.findChild<QAbstractButton *>(name)->click(); };
+    auto przycisk = [&](const char *name) {
+        s.w.findChild<QAbstractButton *>(name)->click();
+        QVERIFY(s.f.waitForEnd());
+    };
 
     przycisk("Button_Odczytaj_Dane_Podstawowe");
     QCOMPARE(Kod_Tekst(s.tab, 12), QStringLiteral("1012"));

@@ -6,7 +6,12 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QToolButton>
 #include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 // Answers the file dialogs with the next path of a list; empty for cancel.
@@ -64,6 +69,7 @@ private slots:
     void saveAfterRefusedOpenLeavesThatFile();
     void cancelledDialogsChangeNothing();
     void platformFailures();
+    void openRefusesANamedPipeAtOnce();
     void newSettings_data();
     void newSettings();
     void openNamedFile();
@@ -212,6 +218,30 @@ void tst_pliki::platformFailures()
     w.Action_Plik_Zapisz_ustawienia->trigger();
     QCOMPARE(f.messages.texts(), (QStringList{WJ(720) + "dobry.qor?", WJ(777)}));
     QCOMPARE(readFile(good), fileBytes(1, 39));
+}
+
+// A named pipe chosen in the open dialog would block the reader forever: it is refused
+// at once with a message naming it, and nothing changes.
+void tst_pliki::openRefusesANamedPipeAtOnce()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("named pipes are a POSIX matter");
+#else
+    MainWindowFixture f;
+    Dialogs dialogs;
+    TForm_Main &w = *f.window;
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("x.qor"));
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    dialogs.answers << fifo;
+    auto *otworz = w.findChild<QToolButton *>(QStringLiteral("Button_Otworz_Ustawienia"));
+    QVERIFY(otworz);
+    QTest::mouseClick(otworz, Qt::LeftButton);
+    QCOMPARE(dialogs.asked, QStringList{QStringLiteral("open")});
+    QCOMPARE(f.messages.texts(), QStringList{WJ(1001).arg(QDir::toNativeSeparators(fifo))});
+    QCOMPARE(f.messages.messages().first().flags, 0x10);
+    QCOMPARE(w.windowTitle(), QStringLiteral("VEZO v2.3"));
+#endif
 }
 
 void tst_pliki::newSettings_data()

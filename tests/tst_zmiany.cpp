@@ -98,6 +98,21 @@ struct Stanowisko
         });
         doubleClick(w.D1_StringGrid_Kody_Lokali, SettingsTab::Kolumna_Kodu(n), SettingsTab::Wiersz_Lokalu(n));
         TForm_Panel_Edycji::setModalRunner({});
+        // Without a window manager the hidden panel stays the active window; the main
+        // window gets the keys that follow back, as a window manager gives them.
+        w.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(&w));
+    }
+
+    // Typed at the end of the description as the installer does: a click into the field,
+    // the text, then a click on the codes grid, which leaves the field.
+    void typeDescription(const QString &text)
+    {
+        QLineEdit *e = w.D1_Edit_Krotki_Opis;
+        QTest::mouseClick(e, Qt::LeftButton);
+        QTest::keyClick(e, Qt::Key_End);
+        QTest::keyClicks(e, text);
+        QTest::mouseClick(w.D1_StringGrid_Kody_Lokali->viewport(), Qt::LeftButton);
     }
 
     // The image the editors gather, and the description the file carries with it.
@@ -146,6 +161,9 @@ private slots:
     void undoRedo_data();
     void undoRedo();
     void longHistory();
+    void unitVersionIsNoChange();
+    void writeIsTheBaseline_data();
+    void writeIsTheBaseline();
 };
 
 void tst_zmiany::titleFollowsChanges()
@@ -177,23 +195,23 @@ void tst_zmiany::editMenu()
     Stanowisko s;
     const QList<QAction *> menus = s.w.menuBar()->actions();
     QCOMPARE(menus.size(), 5);
-    QCOMPARE(menus[0]->text(), QStringLiteral("File"));
-    QCOMPARE(menus[1]->text(), QStringLiteral("Edit"));
-    QCOMPARE(menus[2]->text(), QStringLiteral("Options"));
-    QCOMPARE(s.w.Action_Edycja_Cofnij->text(), QStringLiteral("Undo"));
+    QCOMPARE(menus[0]->text(), QStringLiteral("&File"));
+    QCOMPARE(menus[1]->text(), QStringLiteral("&Edit"));
+    QCOMPARE(menus[2]->text(), QStringLiteral("&Options"));
+    QCOMPARE(s.w.Action_Edycja_Cofnij->text(), QStringLiteral("&Undo"));
     QVERIFY(!s.w.Action_Edycja_Cofnij->isEnabled());
     QVERIFY(!s.w.Action_Edycja_Ponow->isEnabled());
 
     s.typeCode(12, QStringLiteral("0712"));
-    QCOMPARE(s.w.Action_Edycja_Cofnij->text(), QStringLiteral("Undo: apartment 12 code"));
+    QCOMPARE(s.w.Action_Edycja_Cofnij->text(), QStringLiteral("&Undo: apartment 12 code"));
     QVERIFY(s.w.Action_Edycja_Cofnij->isEnabled());
     s.undo();
-    QCOMPARE(s.w.Action_Edycja_Cofnij->text(), QStringLiteral("Undo"));
-    QCOMPARE(s.w.Action_Edycja_Ponow->text(), QStringLiteral("Redo: apartment 12 code"));
+    QCOMPARE(s.w.Action_Edycja_Cofnij->text(), QStringLiteral("&Undo"));
+    QCOMPARE(s.w.Action_Edycja_Ponow->text(), QStringLiteral("&Redo: apartment 12 code"));
     // The names follow the language.
     s.w.Jezyk[0]->trigger();
-    QCOMPARE(s.w.Action_Edycja_Ponow->text(), QStringLiteral("Ponów: kod lokalu 12"));
-    QCOMPARE(menus[1]->text(), QStringLiteral("Edycja"));
+    QCOMPARE(s.w.Action_Edycja_Ponow->text(), QStringLiteral("&Ponów: kod lokalu 12"));
+    QCOMPARE(menus[1]->text(), QStringLiteral("&Edycja"));
 }
 
 void tst_zmiany::questionBeforeReplacing_data()
@@ -235,9 +253,10 @@ void tst_zmiany::questionBeforeReplacing()
     else if (action == "open") {
         s.answers << s.path("b.qor");
         s.click("Button_Otworz_Ustawienia");
-    } else if (action == "read")
+    } else if (action == "read") {
         s.click("Button_Odczytaj_Dane_Podstawowe");
-    else
+        QVERIFY(s.f.waitForEnd());
+    } else
         s.w.close();
 
     QCOMPARE(s.f.messages.texts(), QStringList{Pytanie_A});
@@ -331,9 +350,10 @@ void tst_zmiany::noQuestionWithoutChanges()
         s.answers << s.path("b.qor");
         s.click("Button_Otworz_Ustawienia");
         QCOMPARE(Kod_Tekst(s.w.Zakladka(), 12), QStringLiteral("4321"));
-    } else if (action == "read")
+    } else if (action == "read") {
         s.click("Button_Odczytaj_Dane_Podstawowe");
-    else
+        QVERIFY(s.f.waitForEnd());
+    } else
         s.w.close();
     QCOMPARE(s.f.messages.texts(), messages);
 }
@@ -414,14 +434,14 @@ void tst_zmiany::undoRedo_data()
     QTest::addColumn<int>("mask");
     QTest::addColumn<int>("value");
     QTest::addColumn<bool>("redoWithY");
-    QTest::newRow("panel: code") << "code" << "Undo: apartment 12 code" << 25 << 0x7F << 7 << false;
-    QTest::newRow("panel: parameters") << "parameters" << "Undo: parameters" << 236 << 0xFF << 4 << true;
-    QTest::newRow("panel: ringing") << "ringing" << "Undo: apartment 5 ringing" << 11 << 0x80 << 0x80 << false;
-    QTest::newRow("Globalne") << "global" << "Undo: ringing of the apartments" << 129 << 0x80 << 0x80 << true;
-    QTest::newRow("list choice") << "list" << "Undo: option 2" << 249 << 0x02 << 0x02 << false;
-    QTest::newRow("module version") << "version" << "Undo: module version" << 249 << 0x04 << 0x00 << true;
-    QTest::newRow("code table") << "table" << "Undo: code table" << 1 << 0xFF << 12 << false;
-    QTest::newRow("description") << "description" << "Undo: description" << 0 << 0 << 0 << true;
+    QTest::newRow("panel: code") << "code" << "&Undo: apartment 12 code" << 25 << 0x7F << 7 << false;
+    QTest::newRow("panel: parameters") << "parameters" << "&Undo: parameters" << 236 << 0xFF << 4 << true;
+    QTest::newRow("panel: ringing") << "ringing" << "&Undo: apartment 5 ringing" << 11 << 0x80 << 0x80 << false;
+    QTest::newRow("Globalne") << "global" << "&Undo: ringing of the apartments" << 129 << 0x80 << 0x80 << true;
+    QTest::newRow("list choice") << "list" << "&Undo: option 2" << 249 << 0x02 << 0x02 << false;
+    QTest::newRow("module version") << "version" << "&Undo: module version" << 249 << 0x04 << 0x00 << true;
+    QTest::newRow("code table") << "table" << "&Undo: code table" << 1 << 0xFF << 12 << false;
+    QTest::newRow("description") << "description" << "&Undo: description" << 0 << 0 << 0 << true;
 }
 
 void tst_zmiany::undoRedo()
@@ -436,8 +456,7 @@ void tst_zmiany::undoRedo()
     s.w.Tryb_Kody = true; // the generator button
     s.w.Wybor_Urzadzenia(1, false);
     // Something before, so that undo must stop at the change's own step.
-    QTest::keyClicks(s.w.D1_Edit_Krotki_Opis, QStringLiteral("Klatka A"));
-    QTest::mouseClick(s.w.D1_StringGrid_Kody_Lokali->viewport(), Qt::LeftButton);
+    s.typeDescription(QStringLiteral("Klatka A"));
     const QByteArray before = s.gathered();
     QVERIFY(!before.isEmpty());
     if (byte)
@@ -473,8 +492,7 @@ void tst_zmiany::undoRedo()
         });
         QTest::mouseClick(s.w.D1_BitBtn_Generuj_tabele_kodow, Qt::LeftButton);
     } else if (change == "description") {
-        QTest::keyClicks(s.w.D1_Edit_Krotki_Opis, QStringLiteral(", klatka B"));
-        QTest::mouseClick(s.w.D1_StringGrid_Kody_Lokali->viewport(), Qt::LeftButton);
+        s.typeDescription(QStringLiteral(", klatka B"));
     }
     TForm_Panel_Edycji::setModalRunner({});
     TForm_Tabela_Kodow::setModalRunner({});
@@ -488,7 +506,7 @@ void tst_zmiany::undoRedo()
     s.undo();
     QCOMPARE(s.gathered(), before);
     QCOMPARE(s.w.D1_Edit_Krotki_Opis->text(), QStringLiteral("Klatka A"));
-    QCOMPARE(s.w.Action_Edycja_Ponow->text(), QStringLiteral("Redo") + undoText.mid(4));
+    QCOMPARE(s.w.Action_Edycja_Ponow->text(), QStringLiteral("&Redo") + undoText.mid(5));
     s.redo(redoWithY);
     QCOMPARE(s.gathered(), after);
     s.undo();
@@ -511,6 +529,76 @@ void tst_zmiany::longHistory()
     QVERIFY(!s.w.Action_Edycja_Cofnij->isEnabled());
     QCOMPARE(s.gathered(), start);
     QCOMPARE(s.w.windowTitle(), QStringLiteral("VEZO v2.3"));
+}
+
+void tst_zmiany::unitVersionIsNoChange()
+{
+    // The module version the unit answers with is the program's setting (option 3 goes
+    // with it, byte 249 bit 2): no unsaved change and no step, before or after a change.
+    Stanowisko s;
+    s.f.unit.setVersion(0x27);
+    QCOMPARE(s.imageByte(249) & 0x04, 0x04);
+    s.f.endSplash();
+    QCOMPARE(s.w.RadioGroup_wersja_modulu->checkedId(), 0);
+    QCOMPARE(s.imageByte(249) & 0x04, 0);
+    QCOMPARE(s.w.windowTitle(), QStringLiteral("VEZO v2.3"));
+    QVERIFY(!s.w.Action_Edycja_Cofnij->isEnabled());
+
+    s.typeCode(12, QStringLiteral("0712"));
+    s.f.unit.unplug();
+    s.f.tick();
+    s.f.unit.setVersion(0x28);
+    s.f.unit.plugIn();
+    s.f.tick();
+    QCOMPARE(s.w.RadioGroup_wersja_modulu->checkedId(), 1);
+    QCOMPARE(s.imageByte(249) & 0x04, 0x04);
+    QCOMPARE(Kod_Tekst(s.w.Zakladka(), 12), QStringLiteral("0712"));
+    QCOMPARE(s.w.windowTitle(), QStringLiteral("*VEZO v2.3"));
+    QCOMPARE(s.w.Action_Edycja_Cofnij->text(), QStringLiteral("&Undo: apartment 12 code"));
+
+    // Undo takes back the code only.
+    s.undo();
+    QVERIFY(Kod_Tekst(s.w.Zakladka(), 12) != QStringLiteral("0712"));
+    QCOMPARE(s.w.RadioGroup_wersja_modulu->checkedId(), 1);
+    QCOMPARE(s.imageByte(249) & 0x04, 0x04);
+    QCOMPARE(s.w.windowTitle(), QStringLiteral("VEZO v2.3"));
+    QVERIFY(!s.w.Action_Edycja_Cofnij->isEnabled());
+    s.redo(true);
+    QCOMPARE(Kod_Tekst(s.w.Zakladka(), 12), QStringLiteral("0712"));
+    QCOMPARE(s.imageByte(249) & 0x04, 0x04);
+}
+
+void tst_zmiany::writeIsTheBaseline_data()
+{
+    QTest::addColumn<bool>("fails");
+    QTest::newRow("written and checked") << false;
+    QTest::newRow("unit stops answering") << true;
+}
+
+void tst_zmiany::writeIsTheBaseline()
+{
+    // What the unit holds after a checked write is saved work; a failed write saved nothing.
+    QFETCH(bool, fails);
+    Stanowisko s;
+    s.f.unit.setVersion(0x28);
+    QVERIFY(s.f.unit.setInstallerPassword(QStringLiteral("1227")));
+    s.f.endSplash();
+    s.w.Edit_Haslo_Instalatora->setText(QStringLiteral("28461227"));
+    s.typeCode(12, QStringLiteral("0712"));
+    if (fails)
+        s.f.unit.faults().headersSilentFromBlock = 0;
+    s.click("Button_Zapisz_Dane_Podstawowe");
+    QVERIFY(s.f.waitForEnd());
+    QCOMPARE(s.f.unit.image()[24] & 0x7F, fails ? 0 : 7);
+    QCOMPARE(s.f.unit.image()[25] & 0x7F, fails ? 0 : 12);
+    QCOMPARE(s.w.windowTitle(), fails ? QStringLiteral("*VEZO v2.3") : QStringLiteral("VEZO v2.3"));
+    // The history goes on: the step before the write can still be undone.
+    QVERIFY(s.w.Action_Edycja_Cofnij->isEnabled());
+    if (!fails) {
+        s.f.messages.clear();
+        s.click("Button_Nowe_Ustawienia");
+        QCOMPARE(s.f.messages.texts(), QStringList());
+    }
 }
 
 QTEST_MAIN(tst_zmiany)

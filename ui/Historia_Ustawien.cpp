@@ -16,6 +16,12 @@ public:
     const Nazwa_Zmiany &Nazwa() const { return m_nazwa; }
     // Nothing more joins this step.
     void Zamknij() { m_zamkniety = true; }
+    // The program's own adjustment holds on both sides of the step.
+    void Dostosuj(const std::function<void(Ustawienia &)> &zmiana)
+    {
+        zmiana(m_przed);
+        zmiana(m_po);
+    }
 
     void undo() override { Ustaw(m_przed); }
     void redo() override
@@ -107,6 +113,23 @@ void Historia_Ustawien::Jako_Jeden_Krok(const Nazwa_Zmiany &nazwa, const std::fu
     m_wlasnaZmiana = bylo;
     if (m_tab.Wartosci() != przed)
         m_stos.push(new Krok(m_tab, m_wlasnaZmiana, przed, m_tab.Wartosci(), nazwa));
+}
+
+void Historia_Ustawien::Ustaw(const Nazwa_Zmiany &nazwa, const Ustawienia &u)
+{
+    Jako_Jeden_Krok(nazwa, [this, &u] { m_tab.Ustaw(u); });
+}
+
+void Historia_Ustawien::Dostosuj(const std::function<void(Ustawienia &)> &zmiana)
+{
+    for (int i = 0; i < m_stos.count(); ++i)
+        static_cast<Krok *>(const_cast<QUndoCommand *>(m_stos.command(i)))->Dostosuj(zmiana);
+    Ustawienia u = m_tab.Wartosci();
+    zmiana(u);
+    const bool bylo = m_wlasnaZmiana;
+    m_wlasnaZmiana = true;
+    m_tab.Ustaw(u);
+    m_wlasnaZmiana = bylo;
 }
 
 void Historia_Ustawien::Zmiana(const Ustawienia &poprzednie)

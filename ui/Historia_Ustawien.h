@@ -37,6 +37,13 @@ public:
     void Zamknij_Krok();
     // Runs zmiana, whatever number of changes it makes, as one step named by nazwa.
     void Jako_Jeden_Krok(const Nazwa_Zmiany &nazwa, const std::function<void()> &zmiana);
+    // A whole changed copy (an import) as one step named by nazwa.
+    void Ustaw(const Nazwa_Zmiany &nazwa, const Ustawienia &u);
+
+    // What the program sets by itself (the module version a unit answers with): it is
+    // made in the working copy, the baseline and every step alike, so it is neither an
+    // unsaved change nor a step, and no undo takes it back.
+    void Dostosuj(const std::function<void(Ustawienia &)> &zmiana);
 
 signals:
     // The clean state, the steps or their names changed.

@@ -2,12 +2,17 @@
 #include "model/Jezyk_INI.h"
 #include "lang/Teksty_WJ.h"
 #include "link/MonitorUSB.h"
+#include "link/Pracownik_Kabla.h"
 #include "link/Wymiana.h"
 #include "model/Plik_Ustawien.h"
 #include "model/Reguly_Ustawien.h"
 #include "present/LinkPresentation.h"
+#include "ui/Dopasowanie_Ekranu.h"
+#include "ui/Klawisze_Dostepu.h"
+#include "ui/Nazwy_Dostepne.h"
 #include "ui/Pole_Cyfr.h"
 #include "ui/StatusBarUSB.h"
+#include "ui/Tlumaczenie_Qt.h"
 #include "ui/Unit_Admin.h"
 #include "ui/Unit_Panel_Edycji.h"
 #include "ui/Unit_Splash.h"
@@ -32,8 +37,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QWindow>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QThread>
 #include <QTableView>
 #include <QTimer>
 #include <QToolBar>
@@ -44,6 +52,7 @@
 
 namespace {
 TForm_Main::MessageAnswerer g_answerer;
+TForm_Main::MessageBoxRunner g_boxRunner;
 
 
 // Tab icons of the image list: 12 on the active tab, 11 on the others.
@@ -65,6 +74,11 @@ void TForm_Main::setMessageAnswerer(MessageAnswerer answerer)
     g_answerer = std::move(answerer);
 }
 
+void TForm_Main::setMessageBoxRunner(MessageBoxRunner runner)
+{
+    g_boxRunner = std::move(runner);
+}
+
 int TForm_Main::MessageBox(const QString &messText, const QString &messCaption, int messFlags)
 {
     const QString caption = messCaption.isEmpty() ? Tytul_Programu : messCaption;
@@ -81,26 +95,37 @@ int TForm_Main::MessageBox(const QString &messText, const QString &messCaption, 
     case Ikona_Informacja: box.setIcon(QMessageBox::Information); break;
     default: break;
     }
-    if ((messFlags & 0x0F) == Przyciski_Zapisz_Odrzuc_Anuluj) {
+    const int przyciski = messFlags & 0x0F;
+    if (przyciski == Przyciski_Zapisz_Odrzuc_Anuluj) {
         box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
         box.button(QMessageBox::Save)->setText(WJ(1042));
         box.button(QMessageBox::Discard)->setText(WJ(1043));
         box.button(QMessageBox::Cancel)->setText(WJ(1044));
         box.setDefaultButton(QMessageBox::Save);
         box.setEscapeButton(QMessageBox::Cancel);
-        switch (box.exec()) {
+    } else if (przyciski == Przyciski_Tak_Nie) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
+    }
+    int przycisk = QMessageBox::NoButton;
+    if (g_boxRunner) {
+        box.show();
+        g_boxRunner(box);
+        przycisk = box.standardButton(box.clickedButton());
+    } else {
+        przycisk = box.exec();
+    }
+    if (przyciski == Przyciski_Zapisz_Odrzuc_Anuluj) {
+        switch (przycisk) {
         case QMessageBox::Save: return Odpowiedz_Tak;
         case QMessageBox::Discard: return Odpowiedz_Nie;
         default: return Odpowiedz_Anuluj;
         }
     }
-    if ((messFlags & 0x0F) == Przyciski_Tak_Nie) {
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
-        return box.exec() == QMessageBox::Yes ? Odpowiedz_Tak : Odpowiedz_Nie;
-    }
-    box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
+    if (przyciski == Przyciski_Tak_Nie)
+        return przycisk == QMessageBox::Yes ? Odpowiedz_Tak : Odpowiedz_Nie;
     return Odpowiedz_OK;
 }
 
@@ -108,6 +133,8 @@ TForm_Main::TForm_Main(LinkBinder bindLink, QWidget *parent)
     : QMainWindow(parent), m_bindLink(std::move(bindLink))
 {
     setObjectName(QStringLiteral("Form_Main"));
+    // Before any list exists: the toolkit keeps the first view of a control it is asked for.
+    Nazwy_Dostepne::Zainstaluj();
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(212, 208, 200));
     setPalette(pal);
@@ -135,16 +162,17 @@ TForm_Main::TForm_Main(LinkBinder bindLink, QWidget *parent)
     auto *v = new QVBoxLayout(central);
     v->setContentsMargins(4, 4, 4, 0);
     v->setSpacing(4);
-    v->addWidget(Zbuduj_Rzad_Grup());
+    m_rzadGrup = Zbuduj_Rzad_Grup();
+    v->addWidget(m_rzadGrup);
 
     PageControl = new QTabWidget(central);
     PageControl->setObjectName(QStringLiteral("PageControl"));
     D1_TabSheet_Ustawienia_1 = Zbuduj_Zakladke_Ustawien();
-    PageControl->addTab(D1_TabSheet_Ustawienia_1, QString());
+    PageControl->addTab(Przewijana(D1_TabSheet_Ustawienia_1), QString());
     D1_TabSheet_USB_Test = m_zakladkaUsbTest = new TTabSheet_USB_Test(this);
     for (QWidget *w : m_zakladkaUsbTest->Kontrolki_Blokady())
         Blokowana(w);
-    PageControl->addTab(D1_TabSheet_USB_Test, QString());
+    PageControl->addTab(Przewijana(D1_TabSheet_USB_Test), QString());
     Podpisz(D1_TabSheet_USB_Test, 380);
     connect(PageControl, &QTabWidget::currentChanged, this, &TForm_Main::PageControlChange);
     v->addWidget(PageControl);
@@ -168,9 +196,13 @@ TForm_Main::TForm_Main(LinkBinder bindLink, QWidget *parent)
     });
 
     Podlacz_Siatki();
+    Podlacz_Klawiature();
     FormCreate();
     // The other windows, once for the whole run.
     m_formPanelEdycji = new TForm_Panel_Edycji(this);
+    Polacz_Etykiety();
+    Ustaw_Nazwy_Dostepne();
+    Ustaw_Kolejnosc_Tab();
     Utworz_Okna_Informacyjne();
     m_formAdmin = new TForm_Admin(this);
 
@@ -186,10 +218,25 @@ void TForm_Main::showEvent(QShowEvent *event)
         // The window sizes itself to its contents once they are styled, and keeps that size.
         m_rozmiarUstalony = true;
         Dopasuj_Rozmiar();
-        if (QScreen *s = QGuiApplication::primaryScreen())
-            move(s->availableGeometry().center() - rect().center());
+        Dopasowanie_Ekranu::Wysrodkuj_Na_Ekranie(*this);
+        // Moved to another screen: that screen's room decides.
+        if (QWindow *okno = windowHandle())
+            connect(okno, &QWindow::screenChanged, this, [this] { Dopasuj_Rozmiar(); });
     }
     QMainWindow::showEvent(event);
+}
+
+QScrollArea *TForm_Main::Przewijana(QWidget *strona)
+{
+    auto *a = new QScrollArea;
+    a->setObjectName(strona->objectName() + QStringLiteral("_Przewijanie"));
+    a->setFrameShape(QFrame::NoFrame);
+    // Tab goes through the page's controls, scrolling each into view, never stops here.
+    a->setFocusPolicy(Qt::NoFocus);
+    a->setWidgetResizable(true);
+    a->setWidget(strona);
+    m_przewijane.push_back(a);
+    return a;
 }
 
 void TForm_Main::Dopasuj_Rozmiar()
@@ -202,11 +249,49 @@ void TForm_Main::Dopasuj_Rozmiar()
         l->invalidate();
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    setFixedSize(sizeHint());
+    // Where the screen has room, the pages show whole and nothing scrolls.
+    for (QScrollArea *a : m_przewijane)
+        a->setMinimumSize(a->widget()->sizeHint());
+    const QSize pelny = sizeHint();
+    const QSize miejsce = Dopasowanie_Ekranu::Miejsce_Okna(*this);
+    QSize rozmiar = pelny;
+    if (pelny.height() > miejsce.height() || pelny.width() > miejsce.width()) {
+        // Only the pages give way; menu, tool bar, the group row and the status bar keep
+        // their size. A scroll bar takes room across the way it scrolls.
+        const int pasek = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        if (pelny.height() > miejsce.height())
+            rozmiar.rwidth() += pasek;
+        else
+            rozmiar.rheight() += pasek;
+        rozmiar = rozmiar.boundedTo(miejsce);
+        // Narrower than the group row the captions would be cut: rather past the screen's edge.
+        const QMargins m = centralWidget()->layout()->contentsMargins();
+        rozmiar.setWidth(qMax(rozmiar.width(), m_rzadGrup->sizeHint().width() + m.left() + m.right()));
+        for (QScrollArea *a : m_przewijane)
+            a->setMinimumSize(0, 0);
+    }
+    setFixedSize(rozmiar);
+    if (isVisible())
+        Dopasowanie_Ekranu::Zmiesc_Na_Ekranie(*this);
 }
 
 TForm_Main::~TForm_Main()
 {
+    if (!m_pracownik)
+        return;
+    // Whatever the cable's thread waits for is answered No; the port goes back to this
+    // thread, which owns the backend, before the thread ends.
+    m_pracownik->Zakoncz();
+    if (m_kabel.Przenies_Do_Watku)
+        m_pracownik->Zlec([this] { m_kabel.Przenies_Do_Watku(QCoreApplication::instance()->thread()); });
+    m_watek->quit();
+    m_watek->wait();
+    m_pracownik.reset();
+}
+
+MonitorUSB *TForm_Main::Monitor() const
+{
+    return m_pracownik ? &m_pracownik->Monitor() : nullptr;
 }
 
 void TForm_Main::FormCreate()
@@ -232,7 +317,7 @@ void TForm_Main::FormCreate()
             MessageBox(m_kabel.Blad_Powiazania, QString(), Ikona_Stop);
         return;
     }
-    m_monitor = std::make_unique<MonitorUSB>(*m_kabel.api, *m_kabel.clock);
+    Uruchom_Pracownika();
 
     QFont f7 = D1_StringGrid_Kody_Lokali->font();
     f7.setPointSize(7);
@@ -296,13 +381,21 @@ void TForm_Main::Timer_SplashTimer()
 
 void TForm_Main::Timer_USBTimer()
 {
-    if (!m_monitor)
+    // One tick at a time: a slow one (a listening read, a version question) is not
+    // queued up behind.
+    if (!m_pracownik || m_tikTrwa)
         return;
-    const Wynik_Tiku_USB w = m_monitor->tick();
+    m_tikTrwa = true;
+    m_pracownik->Tik();
+}
+
+void TForm_Main::Pokaz_Tik(const Wynik_Tiku_USB &w, const QString &powod)
+{
+    m_tikTrwa = false;
     if (w.odpowiedzWersji >= 0)
         Wersja_Centrali(w.odpowiedzWersji);
     const Widok_Tiku_USB widok = Widok_Tiku(w);
-    StatusBar->Maluj_Lampe(QColor(widok.lampka.r, widok.lampka.g, widok.lampka.b));
+    StatusBar->Maluj_Lampe(QColor(widok.lampka.r, widok.lampka.g, widok.lampka.b), widok.stanLampki);
     if (widok.malujWersje)
         StatusBar->Maluj_Tekst_Wersji(widok.tekstWersji);
     StatusBar->Maluj_Tekst_Polaczenia(widok.tekstPolaczenia);
@@ -310,14 +403,13 @@ void TForm_Main::Timer_USBTimer()
         m_zakladkaUsbTest->Dopisz_Wpis({Wpis_USB_Test::Naglowek::Odebrane, 0, 0, w.odebrane, {}});
 
     // A port the user may not open is said once, until it changes or the cable opens.
-    const QString powod = !w.polaczenie && m_kabel.Powod_Braku_Kabla ? m_kabel.Powod_Braku_Kabla() : QString();
     if (powod != m_powodPokazany) {
         m_powodPokazany = powod;
         if (!powod.isEmpty()) {
             const bool dzialal = Timer_USB->isActive();
             Timer_USB->stop(); // no tick while the box waits
             MessageBox(powod, QString(), Ikona_Uwaga);
-            if (dzialal)
+            if (dzialal && !Blokada_Wlaczona)
                 Timer_USB->start();
         }
     }
@@ -326,14 +418,37 @@ void TForm_Main::Timer_USBTimer()
 void TForm_Main::Wersja_Centrali(int odpowiedz)
 {
     const int item = odpowiedz == Wersja_39 ? 0 : odpowiedz == Wersja_40 ? 1 : -1;
-    if (item < 0)
+    if (item < 0 || m_tab.Wartosci().Wersja_Modulu == item)
         return;
-    // Selecting the item runs the radio group's click, as the user's choice would.
-    RadioGroup_wersja_modulu->button(item)->setChecked(true);
+    // The unit decides the version: part of what is saved, not a change of the installer's.
+    m_historia.Dostosuj([item](Ustawienia &u) { u.Ustaw_Wersje_Modulu(item); });
 }
 
 void TForm_Main::closeEvent(QCloseEvent *event)
 {
+    if (m_zamykanie) {
+        // Asked and confirmed during the run that has now ended.
+        m_zamykanie = false;
+        FormClose();
+        event->accept();
+        return;
+    }
+    if (Blokada_Wlaczona && m_pracownik) {
+        // The program never quits with the unit half-written: a read or a backup pass
+        // ends at once, a write pass and its check run to their end first.
+        event->ignore();
+        if (m_zamknijPoBiegu || !FormCloseQuery())
+            return;
+        m_zamknijPoBiegu = true;
+        if (m_moznaPrzerwac) {
+            m_pracownik->Przerwij();
+        } else if (m_przebiegZapisu) {
+            m_ostatniZapis.linia = 1022;
+            Pokaz_Wynik_Zapisu();
+        }
+        Pokaz_Przerwanie();
+        return;
+    }
     if (!FormCloseQuery()) {
         event->ignore();
         return;
@@ -521,8 +636,11 @@ void TForm_Main::Odswiez_Menu_Edycji()
         return;
     const QString cofnij = m_historia.Nazwa_Cofniecia();
     const QString ponow = m_historia.Nazwa_Ponowienia();
-    Action_Edycja_Cofnij->setText(cofnij.isEmpty() ? WJ(1046) : WJ(1048).arg(cofnij));
-    Action_Edycja_Ponow->setText(ponow.isEmpty() ? WJ(1047) : WJ(1049).arg(ponow));
+    // The captions change with every step; their mnemonics are chosen again with them.
+    QString zajete;
+    Action_Edycja_Cofnij->setText(
+        Klawisze_Dostepu::Oznacz(cofnij.isEmpty() ? WJ(1046) : WJ(1048).arg(cofnij), zajete));
+    Action_Edycja_Ponow->setText(Klawisze_Dostepu::Oznacz(ponow.isEmpty() ? WJ(1047) : WJ(1049).arg(ponow), zajete));
     // Nothing changes the settings while a transfer holds the window.
     Action_Edycja_Cofnij->setEnabled(!Blokada_Wlaczona && m_historia.Mozna_Cofnac());
     Action_Edycja_Ponow->setEnabled(!Blokada_Wlaczona && m_historia.Mozna_Ponowic());
@@ -530,6 +648,7 @@ void TForm_Main::Odswiez_Menu_Edycji()
 
 void TForm_Main::Ustaw_WJ_na_komponentach()
 {
+    Ustaw_Tlumaczenie_Qt(Nr_Jezyka);
     // Only texts change here: the settings stay as they are, and the grids, which make
     // their texts when painted, repaint. A change of language clears both selections.
     m_podpisy.zastosuj();
@@ -544,6 +663,8 @@ void TForm_Main::Ustaw_WJ_na_komponentach()
     D1_Nanies_Opisy_StringGridow();
     m_zakladkaUsbTest->Ustaw_WJ();
     Pokaz_Wynik_Zapisu();
+    Ustaw_Klawisze_na_komponentach();
+    Ustaw_Nazwy_Dostepne();
 }
 
 void TForm_Main::Zbuduj_Menu()
@@ -615,6 +736,8 @@ void TForm_Main::Zbuduj_Menu()
     for (QAction *a : {Action_Edycja_Cofnij, Action_Edycja_Ponow}) {
         a->setShortcutContext(Qt::WindowShortcut);
         Menu_Edycja->addAction(a);
+        // The window carries the keys too, whatever widget of it has the focus.
+        addAction(a);
     }
     connect(Action_Edycja_Cofnij, &QAction::triggered, this, [this] { m_historia.Cofnij(); });
     connect(Action_Edycja_Ponow, &QAction::triggered, this, [this] { m_historia.Ponow(); });
@@ -684,6 +807,8 @@ void TForm_Main::Zbuduj_Pasek_Narzedzi()
 QWidget *TForm_Main::Zbuduj_Rzad_Grup()
 {
     auto *row = new QWidget;
+    // On a short screen the settings page gives way, never this row.
+    row->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto *h = new QHBoxLayout(row);
     h->setContentsMargins(0, 0, 0, 0);
 
@@ -768,6 +893,14 @@ QWidget *TForm_Main::Zbuduj_Rzad_Grup()
     vl->setColumnStretch(0, 1);
     vl->setColumnStretch(1, 1);
     h->addWidget(voru, 1);
+    // Outside the group that the lock disables, level with the gauge.
+    Button_Przerwij = new QPushButton(row);
+    Button_Przerwij->setObjectName(QStringLiteral("Button_Przerwij"));
+    Podpisz(Button_Przerwij, 1023);
+    Button_Przerwij->setEnabled(false);
+    Button_Przerwij->setCursor(Qt::ArrowCursor);
+    connect(Button_Przerwij, &QPushButton::clicked, this, &TForm_Main::Button_PrzerwijClick);
+    h->addWidget(Button_Przerwij, 0, Qt::AlignBottom);
     return row;
 }
 

@@ -175,6 +175,8 @@ void TForm_Panel_Edycji::Zbuduj_Strone_Kodu()
                      D1_Button_Zatwierdz_zmiane_ustawien_kodu_lokalu, D1_Button_Anuluj_zmiane_ustawien_kodu_lokalu,
                      &TForm_Panel_Edycji::D1_Button_Zatwierdz_zmiane_ustawien_kodu_lokaluClick,
                      &TForm_Panel_Edycji::D1_Button_Anuluj_zmiane_ustawien_kodu_lokaluClick);
+    // Cancel stays the default button, but Enter after a whole code keeps that code.
+    Pole_Cyfr::Enter_Zatwierdza(D1_Edit_Ustawienia_Kodow_kod_lokalu, 4, D1_Button_Zatwierdz_zmiane_ustawien_kodu_lokalu);
 }
 
 void TForm_Panel_Edycji::Zbuduj_Strone_Parametrow()

@@ -54,7 +54,6 @@ TForm_Tabela_Kodow::TForm_Tabela_Kodow(MainWindowAccess *main)
     auto *v = Zbuduj_Siatke(&m_siatka, "D1_StringGrid_Kody_Lokali", Szerokosc_Kolumny_Opisu_Kodow,
                             Szerokosc_Kolumny_Kodow, this);
     D1_StringGrid_Kody_Lokali = v;
-    v->setAccessibleName(QStringLiteral("D1_StringGrid_Kody_Lokali"));
     v->setSelectionMode(QAbstractItemView::NoSelection);
     v->setFocusPolicy(Qt::NoFocus);
     v->setItemDelegate(new SiatkaDelegate(
@@ -177,6 +176,7 @@ void TForm_Tabela_Kodow::Ustaw_Teksty()
     D1_Button_Zatwierdz_zmiane_Parametrow->setText(WJ(454));
     D1_Button_Anuluj_zmiane_Parametrow->setText(WJ(455));
     D1_ComboBox_Nr_Tabeli_Kodow->setAccessibleName(WJ(451));
+    D1_StringGrid_Kody_Lokali->setAccessibleName(WJ(1100));
 }
 
 void TForm_Tabela_Kodow::D1_ComboBox_Nr_Tabeli_KodowChange()
