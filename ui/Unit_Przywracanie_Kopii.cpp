@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QTreeWidget>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -43,15 +43,17 @@ TForm_Przywracanie_Kopii::TForm_Przywracanie_Kopii(QWidget *parent) : QDialog(pa
     Label_Folder->setWordWrap(true);
     Label_Folder->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    D1_Lista_Kopii = new QTreeWidget(this);
+    D1_Lista_Kopii = new QTableWidget(0, Liczba_Kolumn, this);
     D1_Lista_Kopii->setObjectName(QStringLiteral("D1_Lista_Kopii"));
-    D1_Lista_Kopii->setColumnCount(Liczba_Kolumn);
-    D1_Lista_Kopii->setRootIsDecorated(false);
-    D1_Lista_Kopii->setAllColumnsShowFocus(true);
-    D1_Lista_Kopii->setUniformRowHeights(true);
+    D1_Lista_Kopii->verticalHeader()->hide();
+    D1_Lista_Kopii->horizontalHeader()->setStretchLastSection(true);
+    D1_Lista_Kopii->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    D1_Lista_Kopii->setShowGrid(false);
+    D1_Lista_Kopii->setWordWrap(false);
     D1_Lista_Kopii->setSelectionMode(QAbstractItemView::SingleSelection);
     D1_Lista_Kopii->setSelectionBehavior(QAbstractItemView::SelectRows);
     D1_Lista_Kopii->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    D1_Lista_Kopii->setTabKeyNavigation(false);
     D1_Lista_Kopii->setFixedSize(Szerokosc_Listy, Wysokosc_Listy);
     Label_Opis->setBuddy(D1_Lista_Kopii);
 
@@ -64,9 +66,9 @@ TForm_Przywracanie_Kopii::TForm_Przywracanie_Kopii(QWidget *parent) : QDialog(pa
     connect(Button_Przywroc, &QPushButton::clicked, this, &QDialog::accept);
     connect(Button_Anuluj, &QPushButton::clicked, this, &QDialog::reject);
     // Nothing is restored before a backup is chosen.
-    connect(D1_Lista_Kopii, &QTreeWidget::itemSelectionChanged, this,
+    connect(D1_Lista_Kopii, &QTableWidget::itemSelectionChanged, this,
             [this] { Button_Przywroc->setEnabled(!D1_Lista_Kopii->selectedItems().isEmpty()); });
-    connect(D1_Lista_Kopii, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem *item) {
+    connect(D1_Lista_Kopii, &QTableWidget::itemActivated, this, [this](QTableWidgetItem *item) {
         if (item)
             accept();
     });
@@ -88,7 +90,7 @@ TForm_Przywracanie_Kopii::TForm_Przywracanie_Kopii(QWidget *parent) : QDialog(pa
 void TForm_Przywracanie_Kopii::FormShow()
 {
     Label_Opis->setText(WJ(Tekst_Naglowka));
-    D1_Lista_Kopii->setHeaderLabels({WJ(Tekst_Kolumny_Kiedy), WJ(Tekst_Kolumny_Przed), WJ(Tekst_Kolumny_Opis)});
+    D1_Lista_Kopii->setHorizontalHeaderLabels({WJ(Tekst_Kolumny_Kiedy), WJ(Tekst_Kolumny_Przed), WJ(Tekst_Kolumny_Opis)});
     D1_Lista_Kopii->setAccessibleName(WJ(Tekst_Listy));
     const QString folder = QDir::toNativeSeparators(m_folder);
     Label_Folder->setText(m_kopie.isEmpty() ? WJ(Tekst_Brak_Kopii).arg(folder) : WJ(Tekst_Folderu).arg(folder));
@@ -107,13 +109,17 @@ QString TForm_Przywracanie_Kopii::Wybierz(const QString &folder, QWidget *nad)
 {
     m_folder = folder;
     m_kopie = Kopie_Ustawien::Lista(folder);
-    D1_Lista_Kopii->clear();
-    for (const Kopie_Ustawien::Kopia &k : m_kopie) {
-        auto *item = new QTreeWidgetItem(D1_Lista_Kopii);
-        item->setText(Kolumna_Kiedy, k.kiedy.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-        item->setText(Kolumna_Przed, k.przed);
-        item->setText(Kolumna_Opis, k.opis);
-        item->setToolTip(Kolumna_Przed, QDir::toNativeSeparators(k.sciezka));
+    D1_Lista_Kopii->clearContents();
+    D1_Lista_Kopii->setRowCount(int(m_kopie.size()));
+    for (int r = 0; r < m_kopie.size(); ++r) {
+        const Kopie_Ustawien::Kopia &k = m_kopie[r];
+        const QString teksty[Liczba_Kolumn] = {k.kiedy.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), k.przed, k.opis};
+        for (int c = 0; c < Liczba_Kolumn; ++c) {
+            auto *item = new QTableWidgetItem(teksty[c]);
+            item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+            item->setToolTip(QDir::toNativeSeparators(k.sciezka));
+            D1_Lista_Kopii->setItem(r, c, item);
+        }
     }
     for (int c = 0; c < Liczba_Kolumn - 1; ++c)
         D1_Lista_Kopii->resizeColumnToContents(c);
@@ -123,8 +129,8 @@ QString TForm_Przywracanie_Kopii::Wybierz(const QString &folder, QWidget *nad)
     Ustal_Rozmiar(*this);
     if (Pokaz_Okno_Informacyjne(*this, nad) != QDialog::Accepted)
         return QString();
-    const QList<QTreeWidgetItem *> wybrane = D1_Lista_Kopii->selectedItems();
+    const QList<QTableWidgetItem *> wybrane = D1_Lista_Kopii->selectedItems();
     if (wybrane.isEmpty())
         return QString();
-    return m_kopie.value(D1_Lista_Kopii->indexOfTopLevelItem(wybrane.first())).sciezka;
+    return m_kopie.value(wybrane.first()->row()).sciezka;
 }

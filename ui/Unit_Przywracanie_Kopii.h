@@ -5,7 +5,7 @@
 
 class QLabel;
 class QPushButton;
-class QTreeWidget;
+class QTableWidget;
 
 // File > Restore backup...: the backups newest first, with when each was taken, what
 // before and its description. The one chosen is written to the unit exactly.
@@ -21,7 +21,7 @@ public:
 
     QLabel *Label_Opis = nullptr;
     QLabel *Label_Folder = nullptr;
-    QTreeWidget *D1_Lista_Kopii = nullptr;
+    QTableWidget *D1_Lista_Kopii = nullptr;
     QPushButton *Button_Przywroc = nullptr;
     QPushButton *Button_Anuluj = nullptr;
 
