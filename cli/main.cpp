@@ -10,6 +10,7 @@
 #include "model/Kody_Tabeli.h"
 #include "model/Kopie_Ustawien.h"
 #include "model/Plik_Ustawien.h"
+#include "model/Podglad_Zapisu.h"
 #include "model/Reguly_Ustawien.h"
 #include "model/Ustawienia.h"
 #include "model/Tekst_Ustawien.h"
@@ -194,23 +195,6 @@ int otworzPlik(const QString &sciezka, Plik_Ustawien::Wynik_Odczytu &plik, Ustaw
         break;
     }
     return blad(Blad_Pliku, plik.komunikat);
-}
-
-// Until the write preview's own list is here: the bytes that differ although the two
-// images' settings, gathered, are the same there.
-QList<int> Bajty_Bez_Ustawienia(const Dane_Podstawowe &a, const Dane_Podstawowe &b, int ostatni)
-{
-    Ustawienia ua, ub;
-    ua.Pokaz_Obraz(a);
-    ub.Pokaz_Obraz(b);
-    Dane_Podstawowe ga = a, gb = b;
-    ua.Zbierz_Obraz(ga);
-    ub.Zbierz_Obraz(gb);
-    QList<int> out;
-    for (int nr = 1; nr <= ostatni; ++nr)
-        if ((a[nr] ^ b[nr]) & ~(ga[nr] ^ gb[nr]))
-            out << nr;
-    return out;
 }
 
 // Every setting that differs and every byte without a setting that does; the status
