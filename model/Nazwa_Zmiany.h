@@ -20,5 +20,5 @@ struct Nazwa_Zmiany
     static constexpr int Kod_Lokalu = 1050, Kody_Lokali = 1051, Tabela_Kodow = 1052, Dzwonienie_Lokalu = 1053,
                          Dzwonienie_Lokali = 1054, Parametry = 1055, Opcja = 1056, Wejscie_Dodatkowe = 1057,
                          Numer_Dodatkowy = 1058, Modul_We_Wy = 1059, Wersja_Modulu = 1060, Opis = 1061,
-                         Import_CSV = 1063, Ustawienia = 1064;
+                         Kopia_Przywrocona = 1062, Import_CSV = 1063, Ustawienia = 1064;
 };

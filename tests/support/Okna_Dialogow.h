@@ -7,6 +7,7 @@
 #include "ui/Unit_USB_Test.h"
 #include "ui/Unit_Wizytowki.h"
 #include "ui/Unit_Zmiana_nazwy.h"
+#include <QAction>
 
 inline bool Otworz_Dialog(TForm_Main &w, const QString &okno)
 {
@@ -24,6 +25,8 @@ inline bool Otworz_Dialog(TForm_Main &w, const QString &okno)
         w.OUSB1Click();
     else if (okno == QLatin1String("about"))
         w.About1Click();
+    else if (okno == QLatin1String("restore backup"))
+        w.Action_Plik_Przywroc_kopie->trigger();
     else
         return false;
     return true;
