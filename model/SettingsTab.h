@@ -1,6 +1,7 @@
 #pragma once
 #include "model/StringGrid.h"
 #include "model/Dane_Podstawowe.h"
+#include "model/Mieszkancy.h"
 #include <QObject>
 #include <QString>
 #include <array>
@@ -43,6 +44,8 @@ public:
     StringGrid D1_StringGrid_Kody_Lokali{Kody_Kolumny, Kody_Wiersze};
     StringGrid D1_StringGrid_Parametry{Parametry_Kolumny, Parametry_Wiersze};
     StringGrid D1_StringGrid_Ustawienia_Dzwonienia{Dzwonki_Kolumny, Dzwonki_Wiersze};
+    // The residents' names and notes: kept beside the settings file, never in the image.
+    Mieszkancy Lokatorzy;
 
     // Cell positions of apartment n (1 to 64; 0 and 65 to 69 have cells but no setting).
     static int Kolumna_Kodu(int n) { return n % 10 + 1; }

@@ -204,7 +204,7 @@ void tst_cli::refusals_data()
     QTest::newRow("wrong password")      << QStringList{"read", wynik, sim, "--sim-password=1234"} << 4 << l(WJ(737));
     QTest::newRow("no terminal, no --yes") << QStringList{"write", dobry.fileName(), sim} << 5 << l("standard input is not a terminal*");
     QTest::newRow("password not digits") << QStringList{"read", wynik, sim, "--password", "2846abcd"} << 2 << l("--password*");
-    QTest::newRow("unknown command")     << QStringList{"fetch", wynik} << 2 << l("fetch is not a command: read, write, restore, show, diff, cards, codes or set-table");
+    QTest::newRow("unknown command")     << QStringList{"fetch", wynik} << 2 << l("fetch is not a command: read, write, restore, show, diff, cards, codes, set-table, export-csv or import-csv");
     QTest::newRow("codes, no number")    << QStringList{"codes"} << 2 << l("codes takes one code table number");
     QTest::newRow("codes 10000")         << QStringList{"codes", "10000"} << 2 << l("10000 is not a code table number 0 to 9999");
     QTest::newRow("codes, not digits")   << QStringList{"codes", "12a"} << 2 << l("12a is not a code table number 0 to 9999");

@@ -59,6 +59,11 @@ public:
     virtual void Kasuj_RTS() = 0;
     virtual void Zglos_Blad_INI(const QString &blad) = 0;
 
+    // For the name cards: the short description, and a settings file chosen in the open
+    // dialog (empty for cancel).
+    virtual QString Krotki_Opis() const = 0;
+    virtual QString Wybierz_Plik_Ustawien() = 0;
+
 protected:
     ~MainWindowAccess() = default;
 };

@@ -117,6 +117,8 @@ public:
     TTabSheet_USB_Test *Zakladka_USB_Test() const { return m_zakladkaUsbTest; }
     // A failure to write vezo.ini, shown once for the run; the empty text shows nothing.
     void Zglos_Blad_INI(const QString &blad) override;
+    QString Krotki_Opis() const override;
+    QString Wybierz_Plik_Ustawien() override;
     TForm_Help *Form_Help() const { return m_formHelp; }
     TAbout *About() const { return m_about; }
     TO_USB *O_USB() const { return m_oUsb; }

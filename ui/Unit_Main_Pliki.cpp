@@ -1,6 +1,7 @@
 // Settings files: new, open, save, save as, and the window caption.
 #include "lang/Teksty_WJ.h"
 #include "model/Kopie_Ustawien.h"
+#include "model/Mieszkancy.h"
 #include "model/Plik_Ustawien.h"
 #include "ui/Unit_Main.h"
 
@@ -64,6 +65,16 @@ QString TForm_Main::Pokaz_Dialog_Pliku(bool zapis, const QString &folder)
     return d.selectedFiles().first();
 }
 
+QString TForm_Main::Krotki_Opis() const
+{
+    return D1_Edit_Krotki_Opis->text();
+}
+
+QString TForm_Main::Wybierz_Plik_Ustawien()
+{
+    return Pokaz_Dialog_Pliku(false);
+}
+
 void TForm_Main::Ustaw_Tytul(const QString &plik)
 {
     setWindowTitle(plik.isEmpty() ? Tytul_Programu : Tytul_Programu + QStringLiteral("  ::  ") + QFileInfo(plik).fileName());
@@ -76,6 +87,13 @@ bool TForm_Main::Zapis_danych_podstawowych_do_pliku()
     // Gathered before the file is touched, so a failure leaves no file half-written.
     if (!D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy()) {
         MessageBox(WJ(777), QString(), Ikona_Uwaga);
+        return false;
+    }
+    // The residents go beside the file, also under a new name; written first, so that a
+    // failure leaves the settings file as it was.
+    const Wynik_Mieszkancow m = Zapisz_Mieszkancow(Nazwa_Pliku_Ustawien, m_tab.Lokatorzy);
+    if (!m.ok) {
+        MessageBox(m.komunikat, QString(), Ikona_Stop);
         return false;
     }
     const Plik_Ustawien::Wynik_Zapisu w =
@@ -106,6 +124,12 @@ bool TForm_Main::Odczyt_danych_podstawowych_z_pliku()
     case Plik_Ustawien::Wynik_Odczytu::Wczytany:
         break;
     }
+    const Wynik_Mieszkancow m = Odczytaj_Mieszkancow(Nazwa_Pliku_Ustawien);
+    if (!m.ok) {
+        MessageBox(m.komunikat, QString(), Ikona_Stop);
+        return false;
+    }
+    m_tab.Lokatorzy = m.mieszkancy;
     D1_Edit_Krotki_Opis->setText(w.opis);
     m_dane = w.dane;
     D1_Dane_Podstawowe_z_Tablicy_do_StringGridow();
@@ -174,5 +198,6 @@ void TForm_Main::Action_Plik_Nowe_ustawieniaExecute()
         Nazwa_Pliku_Ustawien.clear();
         Ustaw_Tytul(QString());
     }
+    m_tab.Lokatorzy = Mieszkancy();
     D1_Wyczysc_Zakladki();
 }

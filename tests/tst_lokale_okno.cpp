@@ -1,0 +1,271 @@
+#include "lang/Teksty_WJ.h"
+#include "model/Mieszkancy.h"
+#include "model/Plik_Ustawien.h"
+#include "print/Arkusze.h"
+#include "support/MainWindowFixture.h"
+#include "support/PdfWords.h"
+#include "support/RecordingDevice.h"
+#include "ui/Drukowanie_Tekstu.h"
+#include "ui/Unit_Wizytowki.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QtTest>
+
+// Handing a building over in the window: residents kept beside the settings file, every
+// card in one go from the name-card dialog.
+class tst_lokale_okno : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void residentsTravelWithTheSettingsFile();
+    void everyCardAndTheChangedOnes();
+    void uncheckedBoxLeavesTheSheetAsItWas();
+
+private:
+    std::unique_ptr<MainWindowFixture> f;
+    std::unique_ptr<QTemporaryDir> dir;
+    QStringList odpowiedzi; // the file dialog's answers, in turn
+    SettingsTab &tab() { return f->window->Zakladka(); }
+    QString plik(const QString &n) const { return dir->filePath(n); }
+    void otworzKarty(std::function<void(TForm_Wizytowki &)> akcja);
+};
+
+namespace {
+QByteArray czytaj(const QString &sciezka)
+{
+    QFile f(sciezka);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+template<class T> T *w(QWidget &d, const char *name)
+{
+    T *x = d.findChild<T *>(QLatin1String(name));
+    if (!x)
+        qFatal("no control %s", name);
+    return x;
+}
+
+QStringList numery(const Arkusz &a)
+{
+    QStringList n;
+    for (int s = 0; s < Liczba_Stron(a); ++s)
+        for (const Wizytowka &k : (a.strony.isEmpty() ? a.wizytowki : a.strony.at(s)).Karty)
+            if (!k.Pusta)
+                n << k.Numer;
+    return n;
+}
+} // namespace
+
+void tst_lokale_okno::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+    f = std::make_unique<MainWindowFixture>();
+    f->window->show();
+    odpowiedzi.clear();
+    TForm_Main::setFileDialogAnswerer([this](bool, const QString &, const QString &, const QString &) {
+        return odpowiedzi.isEmpty() ? QString() : odpowiedzi.takeFirst();
+    });
+}
+
+void tst_lokale_okno::cleanup()
+{
+    TForm_Main::setFileDialogAnswerer({});
+    TForm_Wizytowki::setModalRunner({});
+    TForm_Wizytowki::setPdfDialogAnswerer({});
+    setPrintDialogAnswerer({});
+    f.reset();
+}
+
+void tst_lokale_okno::otworzKarty(std::function<void(TForm_Wizytowki &)> akcja)
+{
+    bool otwarty = false;
+    TForm_Wizytowki::setModalRunner([&](TForm_Wizytowki &d) {
+        otwarty = true;
+        akcja(d);
+    });
+    QTest::mouseClick(f->window->findChild<QPushButton *>(QStringLiteral("D1_BitBtn_Przygotuj_wizytowki")), Qt::LeftButton);
+    QVERIFY(otwarty);
+}
+
+void tst_lokale_okno::residentsTravelWithTheSettingsFile()
+{
+    TForm_Main &okno = *f->window;
+    const QString blok = plik(QStringLiteral("blok.qor"));
+    Dane_Podstawowe d;
+    d.Ustaw_Zacisk_Od(1);
+    d.Ustaw_Zacisk_Do(8);
+    QFile q(blok);
+    QVERIFY(q.open(QIODevice::WriteOnly));
+    q.write(Plik_Ustawien::Zbuduj(d, QStringLiteral("Blok")));
+    q.close();
+    const QByteArray lista("\xEF\xBB\xBF" "Lokal;Mieszkaniec;Uwagi\r\n2;Ewa Łoś;\"klucz; piwnica\"\r\n");
+    QFile m(Plik_Mieszkancow(blok));
+    QVERIFY(m.open(QIODevice::WriteOnly));
+    m.write(lista);
+    m.close();
+
+    odpowiedzi << blok;
+    okno.Action_Plik_Otworz_ustawienia->trigger();
+    QCOMPARE(tab().Lokatorzy.Nazwisko[2], QStringLiteral("Ewa Łoś"));
+    QCOMPARE(tab().Lokatorzy.Uwagi[2], QStringLiteral("klucz; piwnica"));
+
+    // Saved under another name: the settings file as before, the residents beside it.
+    odpowiedzi << plik(QStringLiteral("kopia"));
+    okno.Action_Plik_Zapisz_jako_ustawienia->trigger();
+    QCOMPARE(czytaj(plik(QStringLiteral("kopia.qor"))).size(), 591);
+    QCOMPARE(czytaj(plik(QStringLiteral("kopia.mieszkancy.csv"))), lista);
+    QCOMPARE(czytaj(Plik_Mieszkancow(blok)), lista);
+
+    // New settings forget them; opening the copy brings them back.
+    okno.Action_Plik_Nowe_ustawienia->trigger();
+    QVERIFY(tab().Lokatorzy.puste());
+    odpowiedzi << plik(QStringLiteral("kopia.qor"));
+    okno.Action_Plik_Otworz_ustawienia->trigger();
+    QCOMPARE(tab().Lokatorzy.Nazwisko[2], QStringLiteral("Ewa Łoś"));
+}
+
+void tst_lokale_okno::everyCardAndTheChangedOnes()
+{
+    // 23 served apartments, shift 0; the old file differs in apartments 4 and 17.
+    tab().Ustaw_Parametr(1, QStringLiteral("1"));
+    tab().Ustaw_Parametr(2, QStringLiteral("23"));
+    tab().Ustaw_Parametr(3, QStringLiteral("0"));
+    tab().Lokatorzy.Nazwisko[17] = QStringLiteral("Żółkiewska");
+    Dane_Podstawowe stare;
+    QVERIFY(tab().D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(stare));
+    stare.Ustaw_Kod_Lokalu(4, 4444);
+    stare.Ustaw_Kod_Lokalu(17, 7);
+    const QString stary = plik(QStringLiteral("stary.qor"));
+    QFile q(stary);
+    QVERIFY(q.open(QIODevice::WriteOnly));
+    q.write(Plik_Ustawien::Zbuduj(stare, QString()));
+    q.close();
+
+    const QString wydruk = plik(QStringLiteral("wydruk.pdf"));
+    QList<int> strony;
+    setPrintDialogAnswerer([&](QPrinter &p) {
+        strony << p.fromPage() << p.toPage();
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(wydruk);
+        return true;
+    });
+    QString pdf;
+    TForm_Wizytowki::setPdfDialogAnswerer([&](const QString &, const QString &, const QString &) { return pdf; });
+
+    otworzKarty([&](TForm_Wizytowki &d) {
+        QStringList wszystkie;
+        for (int n = 1; n <= 23; ++n)
+            wszystkie << QString::number(n);
+        QTest::mouseClick(w<QPushButton>(d, "Button_Wszystkie_Wizytowki"), Qt::LeftButton);
+        QCOMPARE(Liczba_Stron(d.Arkusz_Podgladu()), 3);
+        QCOMPARE(numery(d.Arkusz_Podgladu()), wszystkie);
+        QCOMPARE(d.Arkusz_Podgladu().strony.at(2).Karty[3].Pusta, true);
+
+        // One print job of three pages.
+        QTest::mouseClick(w<QPushButton>(d, "Button2"), Qt::LeftButton);
+        QCOMPARE(strony, (QList<int>{1, 3}));
+        if (!QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+            QCOMPARE(pdfPages(wydruk), 3);
+
+        // Ticking the box puts the resident on apartment 17's card, and only there.
+        QCheckBox *nazwiska = w<QCheckBox>(d, "CheckBox_Mieszkancy");
+        QTest::mouseClick(nazwiska, Qt::LeftButton, {}, QPoint(8, nazwiska->height() / 2));
+        QVERIFY(nazwiska->isChecked());
+        QCOMPARE(d.Arkusz_Podgladu().strony.at(1).Karty[6].Mieszkaniec, QStringLiteral("Żółkiewska"));
+        QCOMPARE(d.Arkusz_Podgladu().strony.at(1).Karty[5].Mieszkaniec, QString());
+
+        // The changed ones, from the file chosen in the open dialog.
+        odpowiedzi << stary;
+        QTest::mouseClick(w<QPushButton>(d, "Button_Zmienione_Od_Pliku"), Qt::LeftButton);
+        QCOMPARE(numery(d.Arkusz_Podgladu()), (QStringList{"4", "17"}));
+        pdf = plik(QStringLiteral("zmienione.pdf"));
+        QTest::mouseClick(w<QPushButton>(d, "Button_Zapisz_PDF"), Qt::LeftButton);
+        if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+            const QList<PdfWord> slowa = pdfWords(pdf);
+            QVERIFY(std::any_of(slowa.begin(), slowa.end(), [](const PdfWord &s) { return s.text == QLatin1String("Żółkiewska"); }));
+        }
+
+        // Compared with itself nothing changed: said, and the sheet stays.
+        f->messages.clear();
+        Dane_Podstawowe obecne;
+        QVERIFY(tab().D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(obecne));
+        QFile t(plik(QStringLiteral("ten.qor")));
+        QVERIFY(t.open(QIODevice::WriteOnly));
+        t.write(Plik_Ustawien::Zbuduj(obecne, QString()));
+        t.close();
+        odpowiedzi = QStringList{t.fileName()};
+        QTest::mouseClick(w<QPushButton>(d, "Button_Zmienione_Od_Pliku"), Qt::LeftButton);
+        QCOMPARE(f->messages.texts(), QStringList{WJ(1155).arg(QDir::toNativeSeparators(t.fileName()))});
+        QCOMPARE(numery(d.Arkusz_Podgladu()), (QStringList{"4", "17"}));
+
+        // The ten from the first address again: one page.
+        QTest::mouseClick(w<QPushButton>(d, "D1_Button_Przygotuj_wizytowki"), Qt::LeftButton);
+        QCOMPARE(Liczba_Stron(d.Arkusz_Podgladu()), 1);
+    });
+}
+
+void tst_lokale_okno::uncheckedBoxLeavesTheSheetAsItWas()
+{
+    tab().Ustaw_Parametr(1, QStringLiteral("1"));
+    tab().Ustaw_Parametr(2, QStringLiteral("12"));
+    const auto rysuj = [](const Arkusz_Wizytowek &a) {
+        RecordingDevice r;
+        QPainter p(&r);
+        Ustaw_Milimetry(p, QRectF(0, 0, r.width(), r.height()));
+        Rysuj_Arkusz_Wizytowek(p, a);
+        p.end();
+        QStringList t;
+        for (const auto &x : r.texts)
+            t << QStringLiteral("%1 %2 %3 %4").arg(x.text).arg(x.box.x(), 0, 'f', 2).arg(x.box.y(), 0, 'f', 2).arg(x.pt);
+        for (const auto &s : r.shapes)
+            t << QStringLiteral("%1 %2 %3").arg(int(s.kind)).arg(s.box.x(), 0, 'f', 2).arg(s.box.y(), 0, 'f', 2);
+        return t;
+    };
+    Arkusz_Wizytowek bez, z;
+    otworzKarty([&](TForm_Wizytowki &d) { bez = d.Wizytowki(); });
+    for (int n = 1; n <= 12; ++n)
+        tab().Lokatorzy.Nazwisko[n] = QStringLiteral("Mieszkaniec %1").arg(n);
+    otworzKarty([&](TForm_Wizytowki &d) {
+        QVERIFY(!w<QCheckBox>(d, "CheckBox_Mieszkancy")->isChecked());
+        z = d.Wizytowki();
+    });
+    QCOMPARE(rysuj(z), rysuj(bez));
+    // Ticked, the names are all that is added, each in its own field.
+    otworzKarty([&](TForm_Wizytowki &d) {
+        QCheckBox *c = w<QCheckBox>(d, "CheckBox_Mieszkancy");
+        QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(8, c->height() / 2));
+        z = d.Wizytowki();
+    });
+    QStringList dodane = rysuj(z);
+    for (const QString &s : rysuj(bez))
+        dodane.removeOne(s);
+    QCOMPARE(dodane.size(), 10);
+    RecordingDevice r;
+    QPainter p(&r);
+    Ustaw_Milimetry(p, QRectF(0, 0, r.width(), r.height()));
+    Rysuj_Arkusz_Wizytowek(p, z);
+    p.end();
+    for (int k = 0; k < 10; ++k) {
+        const auto *t = r.find(QStringLiteral("Mieszkaniec %1").arg(k + 1));
+        QVERIFY(t);
+        QVERIFY(Pole_Mieszkanca_Wizytowki(k).contains(t->box));
+        // Nothing else of the card stands in the name's field.
+        for (const auto &x : r.texts)
+            if (x.text != t->text)
+                QVERIFY2(!Pole_Mieszkanca_Wizytowki(k).intersects(x.box), qPrintable(x.text));
+        for (const auto &s : r.shapes)
+            if (s.kind != RecordingDevice::Shape::Rect || s.box.width() < 90)
+                QVERIFY(!Pole_Mieszkanca_Wizytowki(k).intersects(s.box));
+    }
+}
+
+QTEST_MAIN(tst_lokale_okno)
+#include "tst_lokale_okno.moc"
