@@ -320,6 +320,26 @@ void tst_cli::codesListsATableByTens()
             linia.chop(1);
         oczekiwane << linia;
     }
+    // Then every weak code (all digits equal, or a straight run) and every shared one.
+    const QStringList lokale = kody.mid(0, 64);
+    for (int n = 1; n <= 64; ++n) {
+        const QString &k = lokale[n - 1];
+        QStringList zdania;
+        if (k == QString(4, k[0]))
+            zdania << WJ(1120).arg(n).arg(k, WJ(1121));
+        else if (QStringLiteral("0123456789").contains(k))
+            zdania << WJ(1120).arg(n).arg(k, WJ(1122));
+        else if (QStringLiteral("9876543210").contains(k))
+            zdania << WJ(1120).arg(n).arg(k, WJ(1123));
+        QStringList inne;
+        for (int m = 1; m <= 64; ++m)
+            if (m != n && lokale[m - 1] == k)
+                inne << QString::number(m);
+        if (!inne.isEmpty())
+            zdania << WJ(1124).arg(n).arg(k, inne.join(QStringLiteral(", ")));
+        if (!zdania.isEmpty())
+            oczekiwane << zdania.join(QLatin1Char(' '));
+    }
     QCOMPARE(QString::fromLocal8Bit(w.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts), oczekiwane);
 }
 

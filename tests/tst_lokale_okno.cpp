@@ -190,7 +190,10 @@ void tst_lokale_okno::everyCardAndTheChangedOnes()
         QTest::mouseClick(w<QPushButton>(d, "Button_Zapisz_PDF"), Qt::LeftButton);
         if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
             const QList<PdfWord> slowa = pdfWords(pdf);
-            QVERIFY(std::any_of(slowa.begin(), slowa.end(), [](const PdfWord &s) { return s.text == QLatin1String("Żółkiewska"); }));
+            QStringList t;
+            for (const PdfWord &s : slowa)
+                t << s.text;
+            QVERIFY2(t.contains(QStringLiteral("Żółkiewska")), qPrintable(t.join(QLatin1Char(' '))));
         }
 
         // Compared with itself nothing changed: said, and the sheet stays.
