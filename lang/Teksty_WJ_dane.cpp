@@ -545,6 +545,15 @@ const Wpis_WJ Wpisy_WJ[] = {
     {1155, u"Żaden kod nie różni się od pliku %1.", u"No code differs from %1.", u"Žiadny kód sa nelíši od %1."},
     // %1 cards, %2 pages.
     {1156, u"Wizytówki: %1, strony: %2", u"Cards: %1, pages: %2", u"Vizitky: %1, strany: %2"},
+    // The USB test page's log: the bytes an entry sent, and saving the log to a file.
+    {1170, u"Wysłano:", u"Sent:", u"Odoslané:"},
+    {1171, u"Zapisz log...", u"Save log...", u"Uložiť záznam..."},
+    {1172, u"Zapisz log testu USB", u"Save the USB test log", u"Uložiť záznam testu USB"},
+    {1173, u"Plik tekstowy (*.txt)", u"Text file (*.txt)", u"Textový súbor (*.txt)"},
+    // %1 is the file.
+    {1174, u"Nie można zapisać logu do pliku %1.",
+           u"The log cannot be saved to the file %1.",
+           u"Záznam nie je možné uložiť do súboru %1."},
 };
 // clang-format on
 

@@ -6,6 +6,7 @@ constexpr quint8 CmdVersion = 0x1F;
 constexpr quint8 CmdBlockRead = 0x55;
 constexpr quint8 CmdBlockWrite = 0x56;
 constexpr quint8 CmdText = 0x58;
+constexpr quint8 CmdClose = 0x22;
 constexpr int PasswordBlock = 125;
 constexpr int TextLength = 6;
 }
@@ -169,7 +170,10 @@ void SimulatedUnit::handleFrame(quint8 cmd, quint8 arg, qint64 atMs)
         m_dataFromMs = reply(QByteArray(1, char(Ack)), atMs);
         break;
     default:
-        break;  // the closing command and anything unknown: no answer
+        // The closing command and anything unknown: no answer, unless told.
+        if (cmd != CmdClose && !m_faults.unknownFrameAnswer.isEmpty())
+            reply(m_faults.unknownFrameAnswer, atMs);
+        break;
     }
 }
 

@@ -43,6 +43,9 @@ struct SimFaults
     // The cable comes out just as the k-th frame starts to arrive: that frame and all
     // that follows is lost, and opens fail until plugIn() (-1: off).
     int unplugAtFrame = -1;
+    // Frames of a command the unit does not know are answered with these bytes (empty:
+    // no answer, as a real unit).
+    QByteArray unknownFrameAnswer;
 };
 
 // The central unit behind the cable, independent of any transport and time source.

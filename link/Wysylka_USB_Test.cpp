@@ -23,8 +23,25 @@ struct Sprawozdanie
     }
 };
 
+// Reads in runs of 33 with the read time-out `czasMs` until a run comes short (the line
+// was quiet that long), then puts the cable's time-outs back.
+QByteArray czytajDoCiszy(FtdiApi &api, FT_HANDLE uchwyt, Wymiana &wymiana, int czasMs, QByteArray bajty = {})
+{
+    api.FT_SetTimeouts(uchwyt, DWORD(czasMs), Czas_Zapisu_USB_ms);
+    while (bajty.size() < Wysylka_USB_Test::Maks_Odpowiedzi) {
+        FT_STATUS status = FT_OK;
+        const QByteArray b = wymiana.odczytaj(Wysylka_USB_Test::Bajtow_Odczytu, &status);
+        bajty += b;
+        if (status != FT_OK || b.size() < Wysylka_USB_Test::Bajtow_Odczytu)
+            break;
+    }
+    api.FT_SetTimeouts(uchwyt, Czas_Odczytu_USB_ms, Czas_Zapisu_USB_ms);
+    return bajty;
+}
+
 // Common start: no unit or a cable that does not open ends the send before any byte.
-bool otworz(FtdiApi &api, Sprawozdanie &s, FT_HANDLE &uchwyt)
+// What already waits is logged as heard, before anything is sent.
+bool otworz(FtdiApi &api, Sprawozdanie &s, FT_HANDLE &uchwyt, LinkClock &clock)
 {
     if (!s.p.Polaczenie_USB) {
         s.blad(Blad_USB_Test::Brak_Urzadzenia);
@@ -34,7 +51,16 @@ bool otworz(FtdiApi &api, Sprawozdanie &s, FT_HANDLE &uchwyt)
         s.blad(Blad_USB_Test::Nie_Otwarto);
         return false;
     }
+    Wymiana wymiana(api, clock, uchwyt);
+    const QByteArray czekaly = czytajDoCiszy(api, uchwyt, wymiana, Wysylka_USB_Test::Czas_Oczekujacych_ms);
+    if (!czekaly.isEmpty())
+        s.wpis({Wpis_USB_Test::Naglowek::Odebrane, 0, 0, czekaly, {}});
     return true;
+}
+
+QByteArray bajtyRamki(const std::array<quint8, 3> &ramka)
+{
+    return QByteArray(reinterpret_cast<const char *>(ramka.data()), int(ramka.size()));
 }
 } // namespace
 
@@ -44,13 +70,19 @@ Wynik_USB_Test Wysylka_USB_Test::Wyslij_Rozkaz(quint8 rozkaz, quint8 adres, cons
 {
     Sprawozdanie s{p, {}};
     FT_HANDLE uchwyt = nullptr;
-    if (!otworz(m_api, s, uchwyt))
+    if (!otworz(m_api, s, uchwyt, m_clock))
         return s.w;
     Wymiana wymiana(m_api, m_clock, uchwyt);
-    wymiana.wyslij(Ramka_Rozkazu(rozkaz, adres));
+    const auto ramka = Ramka_Rozkazu(rozkaz, adres);
+    wymiana.wyslij(ramka);
     FT_STATUS status = FT_OK;
-    const QByteArray odebrane = wymiana.odczytaj(Bajtow_Odczytu, &status);
-    s.wpis({Wpis_USB_Test::Naglowek::Ramka, rozkaz, adres, status == FT_OK ? odebrane : QByteArray()});
+    QByteArray odebrane = wymiana.odczytaj(Bajtow_Odczytu, &status);
+    // A full read may be the start of a longer answer: it is read to its end, so that
+    // its rest is not taken for bytes heard later.
+    if (status == FT_OK && odebrane.size() == Bajtow_Odczytu)
+        odebrane = czytajDoCiszy(m_api, uchwyt, wymiana, Cisza_Linii_ms, odebrane);
+    s.wpis({Wpis_USB_Test::Naglowek::Ramka, rozkaz, adres, status == FT_OK ? odebrane : QByteArray(),
+            bajtyRamki(ramka)});
     m_api.FT_Close(uchwyt);
     return s.w;
 }
@@ -60,7 +92,7 @@ Wynik_USB_Test Wysylka_USB_Test::ramkaIDane(quint8 rozkaz, quint8 argument, cons
 {
     Sprawozdanie s{p, {}};
     FT_HANDLE uchwyt = nullptr;
-    if (!otworz(m_api, s, uchwyt))
+    if (!otworz(m_api, s, uchwyt, m_clock))
         return s.w;
     Wymiana wymiana(m_api, m_clock, uchwyt);
 
@@ -83,12 +115,13 @@ Wynik_USB_Test Wysylka_USB_Test::ramkaIDane(quint8 rozkaz, quint8 argument, cons
         return ok;
     };
 
-    wymiana.wyslij(Ramka_Rozkazu(rozkaz, argument));
+    const auto ramka = Ramka_Rozkazu(rozkaz, argument);
+    wymiana.wyslij(ramka);
     if (potwierdzenie(Pauza_Potwierdzenia_ms, Blad_USB_Test::Brak_Potwierdzenia_Ramki,
-                      {Wpis_USB_Test::Naglowek::Ramka, rozkaz, argument, {}}, true)) {
+                      {Wpis_USB_Test::Naglowek::Ramka, rozkaz, argument, {}, bajtyRamki(ramka)}, true)) {
         wymiana.wyslij(reinterpret_cast<const quint8 *>(dane.constData()), int(dane.size()));
         potwierdzenie(pauzaDanych, Blad_USB_Test::Brak_Potwierdzenia_Danych,
-                      {Wpis_USB_Test::Naglowek::Potwierdzenie, 0, 0, {}}, false);
+                      {Wpis_USB_Test::Naglowek::Potwierdzenie, 0, 0, {}, dane}, false);
     }
     m_api.FT_Close(uchwyt);
     return s.w;

@@ -1,4 +1,5 @@
 #include "model/PlikIni.h"
+#include "model/Strona_Kodowa.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -6,11 +7,26 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QStringDecoder>
 
 #include <limits>
 #include <utility>
 
 namespace {
+
+bool jestUtf8(const QByteArray &bajty)
+{
+    QStringDecoder d(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString t = d.decode(bajty);
+    Q_UNUSED(t);
+    return !d.hasError();
+}
+
+// The text of bytes of a line: UTF-8 when they are, else Windows-1250.
+QString tekst(const QByteArray &bajty)
+{
+    return jestUtf8(bajty) ? QString::fromUtf8(bajty) : Z_Windows_1250(bajty);
+}
 
 QByteArray bezKoncaLinii(QByteArray line)
 {
@@ -36,7 +52,7 @@ QString nazwaSekcji(const QByteArray &trimmed)
     const int koniec = trimmed.indexOf(']');
     if (koniec < 0)
         return {};
-    QString nazwa = QString::fromUtf8(trimmed.mid(1, koniec - 1).trimmed());
+    QString nazwa = tekst(trimmed.mid(1, koniec - 1).trimmed());
     if (nazwa.isNull())
         nazwa = QLatin1String("");
     return nazwa;
@@ -115,6 +131,8 @@ PlikIni::PlikIni(const QString &path)
         m_lines.append(all.mid(od, do_ - od));
         od = do_;
     }
+    if (!all.startsWith("\xEF\xBB\xBF"))
+        m_windows1250 = !jestUtf8(all);
 }
 
 QByteArray PlikIni::content(int i) const
@@ -138,7 +156,7 @@ int PlikIni::findKey(const QString &section, const QString &key) const
         if (!wSekcji || line.startsWith(';'))
             continue;
         const int rowna = line.indexOf('=');
-        if (rowna > 0 && takieSame(QString::fromUtf8(line.left(rowna).trimmed()), key))
+        if (rowna > 0 && takieSame(tekst(line.left(rowna).trimmed()), key))
             return i;
     }
     return -1;
@@ -147,7 +165,7 @@ int PlikIni::findKey(const QString &section, const QString &key) const
 QString PlikIni::value(int i) const
 {
     const QByteArray line = content(i);
-    QString v = QString::fromUtf8(line.mid(line.indexOf('=') + 1).trimmed());
+    QString v = tekst(line.mid(line.indexOf('=') + 1).trimmed());
     if (wCudzyslowie(v))
         v = v.mid(1, v.size() - 2);
     return v;
@@ -229,7 +247,15 @@ void PlikIni::setString(const QString &section, const QString &key, const QStrin
     // Blanks at the ends, or enclosing quotes, would be lost on reading: quote them.
     if (!v.isEmpty() && (v.front().isSpace() || v.back().isSpace() || wCudzyslowie(v)))
         v = QLatin1Char('"') + v + QLatin1Char('"');
-    setRaw(section, key, v.toUtf8());
+    QByteArray bajty = v.toUtf8();
+    if (m_windows1250) {
+        // Only where it reads back as written: a few Windows-1250 texts are valid UTF-8.
+        qsizetype zly = -1;
+        const QByteArray w = Na_Windows_1250(v, &zly);
+        if (zly < 0 && tekst(w) == v)
+            bajty = w;
+    }
+    setRaw(section, key, bajty);
 }
 
 QString PlikIni::save()

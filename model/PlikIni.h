@@ -13,6 +13,11 @@
 //
 // A missing, unreadable, empty or garbage file reads as empty: every read gives its
 // default.
+//
+// Text is UTF-8; a line that is not valid UTF-8 is read as Windows-1250, the code page
+// of the INI files a Windows machine writes. A file holding such a line keeps it: a
+// text written into it goes in Windows-1250 too, unless the code page cannot hold it
+// (then UTF-8, which reads back as it was).
 class PlikIni
 {
 public:
@@ -33,7 +38,7 @@ public:
     void setInt(const QString &section, const QString &key, int value);
     void setString(const QString &section, const QString &key, const QString &value);
 
-    // Writes the file (UTF-8) through a temporary file and a rename. Returns the empty
+    // Writes the file through a temporary file and a rename. Returns the empty
     // text on success, else "Unable to write to " and the path, for a message box.
     // A file that exists but could not be read is never overwritten.
     [[nodiscard]] QString save();
@@ -56,6 +61,7 @@ private:
     QString m_path;
     QList<QByteArray> m_lines; // each with its own line end, the last one maybe without
     bool m_unreadable = false;
+    bool m_windows1250 = false; // a line is not UTF-8 (and the file has no UTF-8 mark)
 };
 
 // The file the program keeps its settings in: "vezo.ini" in the folder that

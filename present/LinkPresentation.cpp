@@ -1,7 +1,6 @@
 #include "present/LinkPresentation.h"
 #include "lang/Teksty_WJ.h"
 #include "link/Wersja_Centrali.h"
-#include "present/USB_Test_Widok.h"
 
 QString Tekst_Komunikatu(const Komunikat_VORU &k)
 {
@@ -21,20 +20,7 @@ Widok_Tiku_USB Widok_Tiku(const Wynik_Tiku_USB &w)
         v.tekstWersji = Wersja_Obslugiwana(w.odpowiedzWersji)
                             ? WJ(772) + QString::number(w.odpowiedzWersji) + QString(39, QLatin1Char(' '))
                             : WJ(773);
-    if (!w.odebrane.isEmpty())
-        v.liniePamieci = Linie_Wpisu_USB_Test({Wpis_USB_Test::Naglowek::Odebrane, 0, 0, w.odebrane});
     return v;
-}
-
-QString Linia_Danych_USB(const QByteArray &bajty)
-{
-    QString znaki, liczby;
-    for (char c : bajty) {
-        const quint8 b = quint8(c);
-        znaki += b == 0 ? QChar(u' ') : QChar(char16_t(b));
-        liczby += QString::number(b) + QLatin1Char(' ');
-    }
-    return QStringLiteral("Char: ") + znaki + QStringLiteral("    Int.: ") + liczby;
 }
 
 Przyciski_RTS Przyciski_RTS_Dla(Stan_RTS stan)

@@ -20,20 +20,16 @@ struct Kolor_RGB
 inline constexpr Kolor_RGB Lampka_Czerwona{240, 10, 10};
 inline constexpr Kolor_RGB Lampka_Zielona{10, 240, 10};
 
-// What one tick of the connection monitor paints and logs.
+// What one tick of the connection monitor paints. The bytes heard while listening are
+// the test page's log entry (present/USB_Test_Widok).
 struct Widok_Tiku_USB
 {
     Kolor_RGB lampka = Lampka_Czerwona;
     QString tekstPolaczenia;       // 770 connected, 771 no cable
     bool malujWersje = false;      // the version field is painted on this tick
     QString tekstWersji;           // 772 with the version and 39 blanks, or 773
-    QStringList liniePamieci;      // lines to add to D1_Memo_USB_Test_1
 };
 Widok_Tiku_USB Widok_Tiku(const Wynik_Tiku_USB &w);
-
-// Data line of a log entry: "Char: ", the bytes as characters (0 as a blank), four
-// blanks, "Int.: ", each value in decimal followed by a blank.
-QString Linia_Danych_USB(const QByteArray &bajty);
 
 // Captions and enabled states of the test page's two RTS buttons for a state of the line.
 struct Przyciski_RTS

@@ -23,6 +23,8 @@ private slots:
     void readInt();
     void writeStringReadsBack_data();
     void writeStringReadsBack();
+    void codePage_data();
+    void codePage();
     void unwritable_data();
     void unwritable();
     void folderChoice_data();
@@ -189,6 +191,45 @@ void TstIni::writeStringReadsBack()
     QCOMPARE(ini.readString(u"USB Test"_s, u"8c_1"_s, u"default"_s), readBack);
     QCOMPARE(ini.readInt(u"VEZO"_s, u"Jezyk"_s, -1), -1);
     QCOMPARE(fileBytes().count('\n'), 2);
+}
+
+void TstIni::codePage_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("read");    // 8c_1 as read
+    QTest::addColumn<QString>("written"); // 8c_2 written
+    QTest::addColumn<QByteArray>("after");
+
+    QTest::newRow("Windows-1250 lines read and kept in their code page")
+        << QByteArray("; \xbf\xf3\xb3w\r\n[USB Test]\r\n8c_1=\xb9\xe6" "cp\r\n8c_2=x\r\n") << u"ąćcp"_s << u"Śluza"_s
+        << QByteArray("; \xbf\xf3\xb3w\r\n[USB Test]\r\n8c_1=\xb9\xe6" "cp\r\n8c_2=\x8cluza\r\n");
+    QTest::newRow("a UTF-8 file stays UTF-8")
+        << QByteArray("[USB Test]\n8c_1=Wy\xc5\x9blij\n") << u"Wyślij"_s << u"Śluza"_s
+        << QByteArray("[USB Test]\n8c_1=Wy\xc5\x9blij\n8c_2=\xc5\x9aluza\n");
+    QTest::newRow("a character the code page lacks goes as UTF-8")
+        << QByteArray("[USB Test]\n8c_1=\xb9\n") << u"ą"_s << u"Жук"_s
+        << QByteArray("[USB Test]\n8c_1=\xb9\n8c_2=\xd0\x96\xd1\x83\xd0\xba\n");
+    QTest::newRow("Windows-1250 bytes that would read as UTF-8 go as UTF-8")
+        << QByteArray("[USB Test]\n8c_1=\xb9\n") << u"ą"_s << u"Ă©"_s
+        << QByteArray("[USB Test]\n8c_1=\xb9\n8c_2=\xc4\x82\xc2\xa9\n");
+    QTest::newRow("a file marked UTF-8 is written in UTF-8")
+        << QByteArray("\xef\xbb\xbf[USB Test]\n8c_1=\xb9\n") << u"ą"_s << u"Ś"_s
+        << QByteArray("\xef\xbb\xbf[USB Test]\n8c_1=\xb9\n8c_2=\xc5\x9a\n");
+}
+
+void TstIni::codePage()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, read);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, after);
+    putFile(before);
+    QCOMPARE(PlikIni(iniPath()).readString(u"USB Test"_s, u"8c_1"_s, QString()), read);
+    QCOMPARE(PlikIni(iniPath()).writeString(u"USB Test"_s, u"8c_2"_s, written), QString());
+    QCOMPARE(fileBytes(), after);
+    const PlikIni ini(iniPath());
+    QCOMPARE(ini.readString(u"USB Test"_s, u"8c_1"_s, QString()), read);
+    QCOMPARE(ini.readString(u"USB Test"_s, u"8c_2"_s, QString()), written);
 }
 
 void TstIni::unwritable_data()

@@ -4,6 +4,7 @@
 #include "link/SimFtdi.h"
 #include "link/SimulatedUnit.h"
 #include "present/LinkPresentation.h"
+#include "present/USB_Test_Widok.h"
 #include <QtTest>
 
 namespace {
@@ -76,7 +77,7 @@ void TestMonitorUSB::pierwszyTik()
     QVERIFY(v.malujWersje);
     QCOMPARE(v.tekstWersji, nrWersji == 772 ? tekstWersji(odpowiedz) : WJ(773));
     QCOMPARE(w.odpowiedzWersji, odpowiedz);
-    QVERIFY(v.liniePamieci.isEmpty());
+    QVERIFY(w.odebrane.isEmpty());
     QCOMPARE(s.unit.versionQueries(), pytan);
     QVERIFY(!s.api.isOpen());
 
@@ -114,8 +115,8 @@ void TestMonitorUSB::nasluchiwanie_data()
     QTest::addColumn<QByteArray>("bajty");
     QTest::addColumn<QString>("linia");  // empty: no memo lines
 
-    QTest::newRow("65 66") << QByteArray("AB") << QStringLiteral("Char: AB    Int.: 65 66 ");
-    QTest::newRow("byte 0 as a blank") << QByteArray("\0A", 2) << QStringLiteral("Char:  A    Int.: 0 65 ");
+    QTest::newRow("65 66") << QByteArray("AB") << QStringLiteral("Char: AB    Int.: 65 66    Hex: 41 42 ");
+    QTest::newRow("byte 0 as a blank") << QByteArray("\0A", 2) << QStringLiteral("Char:  A    Int.: 0 65    Hex: 00 41 ");
     QTest::newRow("silent") << QByteArray() << QString();
 }
 
@@ -133,10 +134,11 @@ void TestMonitorUSB::nasluchiwanie()
     const qint64 start = s.clock.nowMs();
     const Wynik_Tiku_USB w = s.monitor.tick();
     QCOMPARE(s.clock.nowMs() - start, qint64(Czas_Odczytu_USB_ms));
-    if (linia.isEmpty()) {
-        QVERIFY(Widok_Tiku(w).liniePamieci.isEmpty());
-    } else {
-        QCOMPARE(Widok_Tiku(w).liniePamieci, (QStringList{WJ(413), linia, QString()}));
+    QCOMPARE(w.odebrane, bajty);
+    if (!linia.isEmpty()) {
+        const Wpis_USB_Test wpis{Wpis_USB_Test::Naglowek::Odebrane, 0, 0, w.odebrane, {}};
+        QCOMPARE(Linie_Wpisu_USB_Test(wpis, QTime(23, 59, 59, 999)),
+                 (QStringList{QStringLiteral("23:59:59.999  Received from the device:"), linia, QString()}));
     }
     QCOMPARE(Widok_Tiku(w).lampka, Lampka_Zielona);
 }

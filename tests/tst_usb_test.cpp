@@ -6,6 +6,7 @@
 #include "model/Strona_Kodowa.h"
 #include "model/USB_Test.h"
 #include "support/MainWindowFixture.h"
+#include "ui/Unit_Admin.h"
 #include "ui/Unit_USB_Test.h"
 #include "ui/Unit_Zmiana_nazwy.h"
 
@@ -32,6 +33,9 @@ enum Akcja { Wiersz, Osiem, Tekst };
 enum Usterka { Brak, Milczy, Bez_Urzadzenia, Nie_Otwiera, Dane_Bez_Potwierdzenia, Wersja_Zero };
 
 const QString CRLF = QStringLiteral("\r\n");
+// The time the page stamps its entries with in these tests, as it shows it.
+const QTime Czas_Testu(14, 5, 9, 27);
+const QString Czas_Wpisow = QStringLiteral("14:05:09.027  ");
 
 QByteArray hex(const char *h) { return QByteArray::fromHex(h); }
 
@@ -51,7 +55,13 @@ private slots:
         Wczytaj_WJ_do_tablicy();
     }
     void init() { Nr_Jezyka = Nr_Jezyka_Poprzedni = 1; }
-    void cleanup() { TForm_Zmiana_Nazwy_Przycisku::setModalRunner({}); }
+    void cleanup()
+    {
+        TForm_Zmiana_Nazwy_Przycisku::setModalRunner({});
+        TTabSheet_USB_Test::setZegarWpisow({});
+        TTabSheet_USB_Test::setLogDialogAnswerer({});
+        TForm_Admin::setModalRunner({});
+    }
 
     void textSlots_data();
     void textSlots();
@@ -67,6 +77,13 @@ private slots:
     void rename();
     void unwritableIniReportedOnceAndSendEndsUnlocked();
     void listening();
+    void entries_data();
+    void entries();
+    void listeningStopsWithThePage_data();
+    void listeningStopsWithThePage();
+    void saveLog_data();
+    void saveLog();
+    void windows1250CaptionsKept();
     void rtsButtons();
     void languageKeepsSelectionsAndResetsCaptions();
 
@@ -78,6 +95,10 @@ private:
     // Typed key by key, letters outside ASCII included.
     static void wpisz(QWidget *w, const QString &tekst);
     static void sprawdzKoniec(MainWindowFixture &f);
+    // Options > Login with the mouse, the password typed and Enter pressed.
+    static void zaloguj(MainWindowFixture &f, const QString &haslo);
+    // The send button's caption changed through its menu and the rename dialog.
+    static void zmienNazwe(TTabSheet_USB_Test &s, QPushButton *b, const QString &nazwa);
 };
 
 // ---- rules without a window ---------------------------------------------------------
@@ -208,6 +229,7 @@ TTabSheet_USB_Test &tst_usb_test::otworzStrone(MainWindowFixture &f)
     w.Tryb_Admin = true;
     w.Wybor_Urzadzenia(1, false);
     f.endSplash();
+    TTabSheet_USB_Test::setZegarWpisow([] { return Czas_Testu; });
     w.show();
     QTabBar *tabs = w.PageControl->tabBar();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
@@ -243,6 +265,41 @@ void tst_usb_test::sprawdzKoniec(MainWindowFixture &f)
     QVERIFY(w.findChild<QWidget *>(QStringLiteral("GroupBox_Zapisz_Odczyt_VORU"))->isEnabled());
 }
 
+void tst_usb_test::zaloguj(MainWindowFixture &f, const QString &haslo)
+{
+    TForm_Main &w = *f.window;
+    bool otwarty = false;
+    TForm_Admin::setModalRunner([&](TForm_Admin &d) {
+        otwarty = d.isVisible();
+        QTest::keyClicks(d.Edit_Haslo_Administratora, haslo);
+        QTest::keyClick(d.Edit_Haslo_Administratora, Qt::Key_Return);
+    });
+    QMenu *opcje = w.findChild<QMenu *>(QStringLiteral("Opcje1"));
+    opcje->popup(w.mapToGlobal(QPoint(0, 0)));
+    QTest::mouseClick(opcje, Qt::LeftButton, {}, opcje->actionGeometry(w.ActionOpcjeAdmin1).center());
+    opcje->hide();
+    TForm_Admin::setModalRunner({});
+    QVERIFY(otwarty);
+}
+
+void tst_usb_test::zmienNazwe(TTabSheet_USB_Test &s, QPushButton *b, const QString &nazwa)
+{
+    TForm_Zmiana_Nazwy_Przycisku::setModalRunner([&](TForm_Zmiana_Nazwy_Przycisku &d) {
+        QLineEdit *e = d.D1_Edit_Nazwa_Przycisku;
+        e->setFocus();
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(e, Qt::Key_Delete);
+        wpisz(e, nazwa);
+        QTest::mouseClick(d.D1_Button_Zatwierdz_zmiane_nazwy_przycisku, Qt::LeftButton);
+    });
+    QContextMenuEvent prawy(QContextMenuEvent::Mouse, b->rect().center(), b->mapToGlobal(b->rect().center()));
+    QApplication::sendEvent(b, &prawy);
+    QTRY_VERIFY(s.PopupMenu_USB_Test->isVisible());
+    QTest::mouseClick(s.PopupMenu_USB_Test, Qt::LeftButton, {},
+                      s.PopupMenu_USB_Test->actionGeometry(s.Zmien_nazwe).center());
+    TForm_Zmiana_Nazwy_Przycisku::setModalRunner({});
+}
+
 void tst_usb_test::sends_data()
 {
     QTest::addColumn<int>("akcja");
@@ -254,20 +311,27 @@ void tst_usb_test::sends_data()
     QTest::addColumn<QStringList>("komunikaty");
     QTest::addColumn<int>("msDoKomunikatu"); // virtual ms from the click to the first box; -1: not asked
 
-    const QString ack = u"Char: ý    Int.: 253 "_qs;
-    const QString potw = u"Confirmation of receipt of data by VEZO"_qs;
+    const QString ack = u"Char: ý    Int.: 253    Hex: FD "_qs;
+    const QString T = Czas_Wpisow; // every entry's time stamp
+    const QString potw = T + u"Confirmation of receipt of data by VEZO"_qs;
     const QString brakRamki = u"Transmission error occurred!\r\nNo confirmation of the start of the writing VEZO."_qs;
     const QString brakDanych = u"Transmission error occurred!\r\nFailure to confirm receipt of data by VEZO"_qs;
 
     QTest::newRow("command 31 address 1: version query answered 40")
         << int(Wiersz) << int(Brak) << QList<int>{1, 31, 1} << QString() << hex("1f0121")
-        << QStringList{u"Order: 31, Address: 1"_qs, u"Char: (    Int.: 40 "_qs, QString()} << QStringList() << -1;
+        << QStringList{T + u"Order: 31, Address: 1    Sent: 31 1 33    Hex: 1F 01 21 "_qs,
+                       u"Char: (    Int.: 40    Hex: 28 "_qs, QString()}
+        << QStringList() << -1;
     QTest::newRow("command 255 address 255: check byte 255, no answer")
         << int(Wiersz) << int(Brak) << QList<int>{10, 255, 255} << QString() << hex("ffffff")
-        << QStringList{u"Order: 255, Address: 255"_qs, u"Char:     Int.: "_qs, QString()} << QStringList() << -1;
+        << QStringList{T + u"Order: 255, Address: 255    Sent: 255 255 255    Hex: FF FF FF "_qs,
+                       u"Char:     Int.:    Hex: "_qs, QString()}
+        << QStringList() << -1;
     QTest::newRow("a received 0 shows as a blank and 0")
         << int(Wiersz) << int(Wersja_Zero) << QList<int>{4, 31, 1} << QString() << hex("1f0121")
-        << QStringList{u"Order: 31, Address: 1"_qs, u"Char:      Int.: 0 "_qs, QString()} << QStringList() << -1;
+        << QStringList{T + u"Order: 31, Address: 1    Sent: 31 1 33    Hex: 1F 01 21 "_qs,
+                       u"Char:      Int.: 0    Hex: 00 "_qs, QString()}
+        << QStringList() << -1;
     QTest::newRow("command without a connected unit")
         << int(Wiersz) << int(Bez_Urzadzenia) << QList<int>{2, 5, 6} << QString() << QByteArray() << QStringList()
         << QStringList{u"There is no connected device VEZO"_qs} << 0;
@@ -278,14 +342,18 @@ void tst_usb_test::sends_data()
     QTest::newRow("8 bytes acknowledged")
         << int(Osiem) << int(Brak) << QList<int>{3, 1, 2, 3, 4, 5, 6, 7, 255} << QString()
         << hex("56035a01020304050607ff")
-        << QStringList{u"Order: 86, Address: 3"_qs, ack, QString(), potw, ack, QString()} << QStringList() << -1;
+        << QStringList{T + u"Order: 86, Address: 3    Sent: 86 3 90    Hex: 56 03 5A "_qs, ack, QString(),
+                       potw + u"    Sent: 1 2 3 4 5 6 7 255    Hex: 01 02 03 04 05 06 07 FF "_qs, ack, QString()}
+        << QStringList() << -1;
     QTest::newRow("8 bytes to a silent unit: no data sent")
         << int(Osiem) << int(Milczy) << QList<int>{3, 9, 9, 9, 9, 9, 9, 9, 9} << QString() << hex("56035a")
-        << QStringList{u"Order: 86, Address: 3"_qs, u"Char:      Int.: 0 "_qs, QString()} << QStringList{brakRamki}
-        << 503;
+        << QStringList{T + u"Order: 86, Address: 3    Sent: 86 3 90    Hex: 56 03 5A "_qs,
+                       u"Char:      Int.: 0    Hex: 00 "_qs, QString()}
+        << QStringList{brakRamki} << 503;
     QTest::newRow("8 bytes, data never confirmed")
         << int(Osiem) << int(Dane_Bez_Potwierdzenia) << QList<int>{200, 1, 2, 3, 4, 5, 6, 7, 8} << QString()
-        << hex("56c81f0102030405060708") << QStringList{u"Order: 86, Address: 200"_qs, ack, QString()}
+        << hex("56c81f0102030405060708")
+        << QStringList{T + u"Order: 86, Address: 200    Sent: 86 200 31    Hex: 56 C8 1F "_qs, ack, QString()}
         << QStringList{brakDanych} << 1006;
     QTest::newRow("8 bytes without a connected unit")
         << int(Osiem) << int(Bez_Urzadzenia) << QList<int>{3, 1, 2, 3, 4, 5, 6, 7, 8} << QString() << QByteArray()
@@ -293,20 +361,27 @@ void tst_usb_test::sends_data()
 
     QTest::newRow("text AB to the additional list, number 50")
         << int(Tekst) << int(Brak) << QList<int>{1, 50} << u"AB"_qs << hex("58c821202020204142")
-        << QStringList{u"Order: 88, Address: 200"_qs, ack, QString(), potw, ack, QString()} << QStringList() << -1;
+        << QStringList{T + u"Order: 88, Address: 200    Sent: 88 200 33    Hex: 58 C8 21 "_qs, ack, QString(),
+                       potw + u"    Sent: 32 32 32 32 65 66    Hex: 20 20 20 20 41 42 "_qs, ack, QString()}
+        << QStringList() << -1;
     QTest::newRow("empty text: six blanks to slot 0")
         << int(Tekst) << int(Brak) << QList<int>{0, 0} << QString() << hex("580059202020202020")
-        << QStringList{u"Order: 88, Address: 0"_qs, ack, QString(), potw, ack, QString()} << QStringList() << -1;
+        << QStringList{T + u"Order: 88, Address: 0    Sent: 88 0 89    Hex: 58 00 59 "_qs, ack, QString(),
+                       potw + u"    Sent: 32 32 32 32 32 32    Hex: 20 20 20 20 20 20 "_qs, ack, QString()}
+        << QStringList() << -1;
     QTest::newRow("Polish letters as Windows-1250 bytes")
         << int(Tekst) << int(Brak) << QList<int>{0, 42} << u"Łódź"_qs << hex("5840992020a3f3649f")
-        << QStringList{u"Order: 88, Address: 64"_qs, ack, QString(), potw, ack, QString()} << QStringList() << -1;
+        << QStringList{T + u"Order: 88, Address: 64    Sent: 88 64 153    Hex: 58 40 99 "_qs, ack, QString(),
+                       potw + u"    Sent: 32 32 163 243 100 159    Hex: 20 20 A3 F3 64 9F "_qs, ack, QString()}
+        << QStringList() << -1;
     QTest::newRow("a character the code page lacks: nothing sent")
         << int(Tekst) << int(Brak) << QList<int>{0, 1} << u"AЖ"_qs << QByteArray() << QStringList()
         << QStringList{WJ(799).arg(u"Ж"_qs)} << 0;
     QTest::newRow("text to a silent unit")
         << int(Tekst) << int(Milczy) << QList<int>{0, 83} << u"X"_qs << hex("5869c2")
-        << QStringList{u"Order: 88, Address: 105"_qs, u"Char:      Int.: 0 "_qs, QString()} << QStringList{brakRamki}
-        << 503;
+        << QStringList{T + u"Order: 88, Address: 105    Sent: 88 105 194    Hex: 58 69 C2 "_qs,
+                       u"Char:      Int.: 0    Hex: 00 "_qs, QString()}
+        << QStringList{brakRamki} << 503;
 }
 
 void tst_usb_test::sends()
@@ -503,8 +578,9 @@ void tst_usb_test::listening()
     f.tick(); // the Z still waiting
     f.unit.sendUnsolicited(QByteArray("\0AB", 3), f.clock.nowMs());
     f.tick();
-    const QStringList dwaWpisy{u"Received from the device:"_qs, u"Char: Z    Int.: 90 "_qs, QString(),
-                               u"Received from the device:"_qs, u"Char:  AB    Int.: 0 65 66 "_qs, QString()};
+    const QStringList dwaWpisy{Czas_Wpisow + u"Received from the device:"_qs, u"Char: Z    Int.: 90    Hex: 5A "_qs,
+                               QString(), Czas_Wpisow + u"Received from the device:"_qs,
+                               u"Char:  AB    Int.: 0 65 66    Hex: 00 41 42 "_qs, QString()};
     QCOMPARE(s.Linie_Pamieci(), dwaWpisy);
     f.tick(); // a silent unit adds nothing
     QCOMPARE(s.Linie_Pamieci(), dwaWpisy);
@@ -514,7 +590,7 @@ void tst_usb_test::listening()
     f.unit.sendUnsolicited(QByteArray(100, 'x'), f.clock.nowMs());
     f.tick();
     QCOMPARE(s.Linie_Pamieci().size(), 3);
-    QCOMPARE(s.Linie_Pamieci().at(1).count(QLatin1Char('x')), 33);
+    QCOMPARE(s.Linie_Pamieci().at(1).section(u"    Int.: "_qs, 0, 0), u"Char: "_qs + QString(33, QLatin1Char('x')));
     QCOMPARE(s.D1_Memo_USB_Test_1->maximumBlockCount(), TTabSheet_USB_Test::Maks_Linii_Pamieci);
 
     kliknij(s.D1_Button_USB_Test_Wyczysc);
@@ -524,6 +600,220 @@ void tst_usb_test::listening()
     QVERIFY(!f.window->Monitor()->Nasluchiwanie_USB());
     f.tick();
     QCOMPARE(s.Linie_Pamieci(), QStringList());
+}
+
+void tst_usb_test::entries_data()
+{
+    QTest::addColumn<QByteArray>("czekaly");   // bytes the unit sent before the click
+    QTest::addColumn<QByteArray>("odpowiedz"); // its answer to command 100, address 7
+    QTest::addColumn<int>("odstepMs");         // between the answer's bytes (0: all at once)
+    QTest::addColumn<QStringList>("pamiec");
+
+    const QString T = Czas_Wpisow;
+    const QString ramka = T + u"Order: 100, Address: 7    Sent: 100 7 108    Hex: 64 07 6C "_qs;
+    const QByteArray wzor("0123456789ABCDEF");
+    const QString dzies = u"48 49 50 51 52 53 54 55 56 57 65 66 67 68 69 70 "_qs;
+    const QString szesn = u"30 31 32 33 34 35 36 37 38 39 41 42 43 44 45 46 "_qs;
+
+    QTest::newRow("a block with TAB, backspace and CR stays one entry")
+        << QByteArray() << hex("22094708350d3938fd") << 0
+        << QStringList{ramka, u"Char: \"<TAB>G<0x08>5<CR>98ý    Int.: 34 9 71 8 53 13 57 56 253    Hex: 22 09 47 08 35 0D 39 38 FD "_qs, QString()};
+    QTest::newRow("line feed, escape, delete")
+        << QByteArray() << hex("0a1b7f41") << 0
+        << QStringList{ramka, u"Char: <LF><0x1B><0x7F>A    Int.: 10 27 127 65    Hex: 0A 1B 7F 41 "_qs, QString()};
+    QTest::newRow("byte 0 stays a blank")
+        << QByteArray() << hex("004100") << 0
+        << QStringList{ramka, u"Char:  A     Int.: 0 65 0    Hex: 00 41 00 "_qs, QString()};
+    QTest::newRow("Windows-1250 letters; bytes without a mark escaped")
+        << QByteArray() << hex("9cb9a380" "81a0ad") << 0
+        << QStringList{ramka, u"Char: śąŁ€<0x81><0xA0><0xAD>    Int.: 156 185 163 128 129 160 173    Hex: 9C B9 A3 80 81 A0 AD "_qs, QString()};
+    QTest::newRow("33 bytes: one entry")
+        << QByteArray() << wzor.repeated(2) + '0' << 0
+        << QStringList{ramka, u"Char: "_qs + QString::fromLatin1(wzor.repeated(2) + '0') + u"    Int.: "_qs + dzies.repeated(2)
+                                  + u"48    Hex: "_qs + szesn.repeated(2) + u"30 "_qs, QString()};
+    QTest::newRow("256 bytes as the line brings them: read to the end, one entry")
+        << QByteArray() << wzor.repeated(16) << 1
+        << QStringList{ramka, u"Char: "_qs + QString::fromLatin1(wzor.repeated(16)) + u"    Int.: "_qs + dzies.repeated(16).chopped(1)
+                                  + u"    Hex: "_qs + szesn.repeated(16), QString()};
+    QTest::newRow("bytes waiting before the send: an entry of their own")
+        << QByteArray("AB(") << QByteArray("OK") << 0
+        << QStringList{T + u"Received from the device:"_qs, u"Char: AB(    Int.: 65 66 40    Hex: 41 42 28 "_qs, QString(),
+                       ramka, u"Char: OK    Int.: 79 75    Hex: 4F 4B "_qs, QString()};
+    QTest::newRow("a waiting line break stays in its entry")
+        << hex("0d0a") << hex("fd") << 0
+        << QStringList{T + u"Received from the device:"_qs, u"Char: <CR><LF>    Int.: 13 10    Hex: 0D 0A "_qs, QString(),
+                       ramka, u"Char: ý    Int.: 253    Hex: FD "_qs, QString()};
+}
+
+void tst_usb_test::entries()
+{
+    QFETCH(QByteArray, czekaly);
+    QFETCH(QByteArray, odpowiedz);
+    QFETCH(int, odstepMs);
+    QFETCH(QStringList, pamiec);
+
+    MainWindowFixture f;
+    TTabSheet_USB_Test &s = otworzStrone(f);
+    wybierz(s.D1_ComboBox_USB_Test_Rozkaz[0], 100);
+    wybierz(s.D1_ComboBox_USB_Test_Adres[0], 7);
+    f.unit.faults().unknownFrameAnswer = odpowiedz;
+    if (odstepMs > 0)
+        f.api.setDelivery(SimFtdi::Delivery::Split, odstepMs);
+    if (!czekaly.isEmpty())
+        f.unit.sendUnsolicited(czekaly, f.clock.nowMs());
+    f.unit.clearRecord();
+
+    kliknij(s.D1_Button_USB_Test_Wyslij[0]);
+    QCOMPARE(f.unit.receivedData().toHex(' '), QByteArray("64 07 6c"));
+    QCOMPARE(s.Linie_Pamieci(), pamiec);
+    QVERIFY(f.messages.texts().isEmpty());
+    sprawdzKoniec(f);
+
+    // Nothing of the answer is left to join the next one.
+    f.unit.faults().unknownFrameAnswer.clear();
+    kliknij(s.D1_Button_USB_Test_Wyslij[0]);
+    const QStringList pusty{Czas_Wpisow + u"Order: 100, Address: 7    Sent: 100 7 108    Hex: 64 07 6C "_qs,
+                            u"Char:     Int.:    Hex: "_qs, QString()};
+    QCOMPARE(s.Linie_Pamieci(), pamiec + pusty);
+}
+
+void tst_usb_test::listeningStopsWithThePage_data()
+{
+    QTest::addColumn<QString>("haslo");
+    QTest::addColumn<QStringList>("komunikaty");
+    QTest::newRow("wrong password") << u"r872"_qs << QStringList{u"Wrong password!"_qs};
+    QTest::newRow("code-table level") << u"2846"_qs << QStringList();
+}
+
+void tst_usb_test::listeningStopsWithThePage()
+{
+    QFETCH(QString, haslo);
+    QFETCH(QStringList, komunikaty);
+
+    MainWindowFixture f;
+    TForm_Main &w = *f.window;
+    w.Wlacz_Logowanie();
+    f.endSplash();
+    w.show();
+    zaloguj(f, u"r871"_qs);
+    QVERIFY(w.PageControl->isTabVisible(1));
+    QTabBar *tabs = w.PageControl->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    TTabSheet_USB_Test &s = *w.Zakladka_USB_Test();
+    auto kolor = [&] { return s.D1_Panel_USB_Test_Nasluchiwanie_USB->palette().color(QPalette::Window); };
+    kliknij(s.D1_Button_USB_Test_Wlacz_Nasluchiwanie_USB);
+    QCOMPARE(kolor(), QColor(0, 128, 0));
+    QVERIFY(w.Monitor()->Nasluchiwanie_USB());
+
+    zaloguj(f, haslo);
+    QCOMPARE(f.messages.texts(), komunikaty);
+    QVERIFY(!w.PageControl->isTabVisible(1));
+    QVERIFY(!w.Monitor()->Nasluchiwanie_USB());
+    QCOMPARE(kolor(), QColor(255, 0, 0));
+    QVERIFY(s.D1_Button_USB_Test_Wlacz_Nasluchiwanie_USB->isEnabled());
+    QVERIFY(!s.D1_Button_USB_Test_Wylacz_Nasluchiwanie_USB->isEnabled());
+
+    // The monitor neither reads for the hidden log nor waits for it.
+    f.unit.sendUnsolicited(QByteArray("Z"), f.clock.nowMs());
+    const qint64 przed = f.clock.nowMs();
+    f.tick();
+    QCOMPARE(f.clock.nowMs(), przed);
+    QCOMPARE(s.Linie_Pamieci(), QStringList());
+
+    // Back at the administrator level listening stays off until switched on.
+    zaloguj(f, u"r871"_qs);
+    QVERIFY(w.PageControl->isTabVisible(1));
+    QVERIFY(!w.Monitor()->Nasluchiwanie_USB());
+    QCOMPARE(kolor(), QColor(255, 0, 0));
+}
+
+void tst_usb_test::saveLog_data()
+{
+    QTest::addColumn<QString>("plik"); // in the test's folder; empty: the dialog cancelled
+    QTest::addColumn<QByteArray>("zawartosc");
+    QTest::addColumn<bool>("blad");
+    QTest::newRow("saved as UTF-8")
+        << u"log.txt"_qs
+        << QByteArray("14:05:09.027  Order: 100, Address: 7    Sent: 100 7 108    Hex: 64 07 6C \n"
+                      "Char: \xc5\x9b<CR>    Int.: 156 13    Hex: 9C 0D \n"
+                      "\n")
+        << false;
+    QTest::newRow("cancelled: no file") << QString() << QByteArray() << false;
+    QTest::newRow("a folder that does not exist") << u"brak/log.txt"_qs << QByteArray() << true;
+}
+
+void tst_usb_test::saveLog()
+{
+    QFETCH(QString, plik);
+    QFETCH(QByteArray, zawartosc);
+    QFETCH(bool, blad);
+
+    MainWindowFixture f;
+    TTabSheet_USB_Test &s = otworzStrone(f);
+    QTemporaryDir dir;
+    const QString sciezka = plik.isEmpty() ? QString() : dir.filePath(plik);
+    wybierz(s.D1_ComboBox_USB_Test_Rozkaz[0], 100);
+    wybierz(s.D1_ComboBox_USB_Test_Adres[0], 7);
+    f.unit.faults().unknownFrameAnswer = hex("9c0d");
+    kliknij(s.D1_Button_USB_Test_Wyslij[0]);
+
+    QStringList zapytano;
+    TTabSheet_USB_Test::setLogDialogAnswerer([&](const QString &tytul, const QString &filtr, const QString &) {
+        zapytano << tytul << filtr;
+        return sciezka;
+    });
+    QCOMPARE(s.D1_Button_USB_Test_Zapisz_Log->text(), u"Save log..."_qs);
+    QCOMPARE(s.D1_Button_USB_Test_Zapisz_Log->accessibleName(), u"Save the USB test log"_qs);
+    kliknij(s.D1_Button_USB_Test_Zapisz_Log);
+
+    QCOMPARE(zapytano, (QStringList{u"Save the USB test log"_qs, u"Text file (*.txt)"_qs}));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), zawartosc.isEmpty() ? QStringList() : QStringList{plik});
+    if (!zawartosc.isEmpty()) {
+        QFile f2(sciezka);
+        QVERIFY(f2.open(QIODevice::ReadOnly));
+        QCOMPARE(f2.readAll(), zawartosc);
+    }
+    QCOMPARE(f.messages.texts(),
+             blad ? QStringList{u"The log cannot be saved to the file "_qs + QDir::toNativeSeparators(sciezka) + u"."_qs}
+                  : QStringList());
+    for (const auto &m : f.messages.messages())
+        QCOMPARE(m.flags, 0x10);
+}
+
+void tst_usb_test::windows1250CaptionsKept()
+{
+    // Captions written on a Windows machine, in its code page, with a comment in it too.
+    const QByteArray przed("[VEZO]\r\nJezyk=1\r\n[USB Test]\r\n8c_1=\xb9\xe6" "cp\r\n8c_2=Brama \x8cluza\r\n"
+                           "; uwaga: \xbf\xf3\xb3w\r\n");
+    MainWindowFixture f(przed);
+    TTabSheet_USB_Test &s = otworzStrone(f);
+    QCOMPARE(s.D1_Button_USB_Test_Wyslij[0]->text(), u"ąćcp"_qs);
+    QCOMPARE(s.D1_Button_USB_Test_Wyslij[1]->text(), u"Brama Śluza"_qs);
+
+    zmienNazwe(s, s.D1_Button_USB_Test_Wyslij[2], u"Żuraw"_qs);
+    QCOMPARE(s.D1_Button_USB_Test_Wyslij[2]->text(), u"Żuraw"_qs);
+
+    // The lines that were there stay byte for byte; the keys added follow them, row by
+    // row, in the file's own code page.
+    QByteArray po = przed;
+    for (int r = 1; r <= 10; ++r) {
+        const QByteArray n = QByteArray::number(r);
+        po += "8r_" + n + "=0\r\n8a_" + n + "=0\r\n";
+        if (r == 3)
+            po += "8c_3=\xafuraw\r\n";
+        else if (r > 3)
+            po += "8c_" + n + "=Wy\x9clij\r\n";
+    }
+    QFile plik(Sciezka_Pliku_INI());
+    QVERIFY(plik.open(QIODevice::ReadOnly));
+    QCOMPARE(plik.readAll(), po);
+    plik.close();
+
+    // Read back at the next administrator login: the same captions.
+    f.window->Wybor_Urzadzenia(1, false);
+    QCOMPARE(s.D1_Button_USB_Test_Wyslij[0]->text(), u"ąćcp"_qs);
+    QCOMPARE(s.D1_Button_USB_Test_Wyslij[2]->text(), u"Żuraw"_qs);
+    QCOMPARE(s.D1_Button_USB_Test_Wyslij[3]->text(), u"Wyślij"_qs);
 }
 
 void tst_usb_test::rtsButtons()

@@ -286,8 +286,8 @@ void TForm_Main::Timer_USBTimer()
     if (widok.malujWersje)
         StatusBar->Maluj_Tekst_Wersji(widok.tekstWersji);
     StatusBar->Maluj_Tekst_Polaczenia(widok.tekstPolaczenia);
-    if (!widok.liniePamieci.isEmpty())
-        m_zakladkaUsbTest->Dopisz_Linie(widok.liniePamieci);
+    if (!w.odebrane.isEmpty())
+        m_zakladkaUsbTest->Dopisz_Wpis({Wpis_USB_Test::Naglowek::Odebrane, 0, 0, w.odebrane, {}});
 
     // A port the user may not open is said once, until it changes or the cable opens.
     const QString powod = !w.polaczenie && m_kabel.Powod_Braku_Kabla ? m_kabel.Powod_Braku_Kabla() : QString();
@@ -349,6 +349,9 @@ void TForm_Main::Wybor_Urzadzenia(int numerUrzadzenia, bool Wyczysc_zawartosc)
     }
     for (int t = 0; t < PageControl->count(); ++t)
         PageControl->setTabVisible(t, t >= pierwsza && t <= ostatnia);
+    // Listening ends with the page: nobody could see it or switch it off.
+    if (!PageControl->isTabVisible(PageControl->indexOf(m_zakladkaUsbTest)))
+        m_zakladkaUsbTest->D1_Button_USB_Test_Wylacz_Nasluchiwanie_USBClick();
     // Each time the administrator level is taken the test page's rows come back from the file.
     if (Numer_Urzadzenia == Plik_Ustawien::Numer_Urzadzenia && Tryb_Admin)
         m_zakladkaUsbTest->Odczytaj_Ustawienia_USB_Test_z_INI();

@@ -9,6 +9,12 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -23,6 +29,9 @@
 #include <QVBoxLayout>
 
 namespace {
+TTabSheet_USB_Test::ZegarWpisow g_zegarWpisow;
+TTabSheet_USB_Test::LogDialogAnswerer g_logAnswerer;
+
 const QColor Kremowy(255, 251, 240);
 const QColor Nasluch_Wylaczony(255, 0, 0);
 const QColor Nasluch_Wlaczony(0, 128, 0);
@@ -35,7 +44,12 @@ void Kremowe_Tlo(QWidget *w)
 }
 } // namespace
 
-TTabSheet_USB_Test::TTabSheet_USB_Test(MainWindowAccess *main) : m_main(main)
+void TTabSheet_USB_Test::setZegarWpisow(ZegarWpisow zegar) { g_zegarWpisow = std::move(zegar); }
+
+void TTabSheet_USB_Test::setLogDialogAnswerer(LogDialogAnswerer answerer) { g_logAnswerer = std::move(answerer); }
+
+TTabSheet_USB_Test::TTabSheet_USB_Test(MainWindowAccess *main)
+    : m_main(main), m_folderLogu(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
 {
     setObjectName(QStringLiteral("D1_TabSheet_USB_Test"));
 
@@ -55,6 +69,11 @@ TTabSheet_USB_Test::TTabSheet_USB_Test(MainWindowAccess *main) : m_main(main)
     m_podpisy.dodaj(D1_Button_USB_Test_Wyczysc, 381);
     connect(D1_Button_USB_Test_Wyczysc, &QPushButton::clicked, this,
             &TTabSheet_USB_Test::D1_Button_USB_Test_WyczyscClick);
+    D1_Button_USB_Test_Zapisz_Log = new QPushButton(this);
+    D1_Button_USB_Test_Zapisz_Log->setObjectName(QStringLiteral("D1_Button_USB_Test_Zapisz_Log"));
+    m_podpisy.dodaj(D1_Button_USB_Test_Zapisz_Log, 1171);
+    connect(D1_Button_USB_Test_Zapisz_Log, &QPushButton::clicked, this,
+            &TTabSheet_USB_Test::D1_Button_USB_Test_Zapisz_LogClick);
 
     PopupMenu_USB_Test = new QMenu(this);
     PopupMenu_USB_Test->setObjectName(QStringLiteral("PopupMenu_USB_Test"));
@@ -68,6 +87,7 @@ TTabSheet_USB_Test::TTabSheet_USB_Test(MainWindowAccess *main) : m_main(main)
     lewa->addWidget(D1_Memo_USB_Test_1, 1);
     auto *wyczysc = new QHBoxLayout;
     wyczysc->addStretch(1);
+    wyczysc->addWidget(D1_Button_USB_Test_Zapisz_Log);
     wyczysc->addWidget(D1_Button_USB_Test_Wyczysc);
     lewa->addLayout(wyczysc);
 
@@ -280,6 +300,7 @@ void TTabSheet_USB_Test::Ustaw_WJ()
     D1_ComboBox_USB_Test_Nr_tekstu->setAccessibleName(WJ(404));
     D1_ComboBox_USB_Test_Tekst->setAccessibleName(WJ(405));
     D1_Memo_USB_Test_1->setAccessibleName(WJ(380));
+    D1_Button_USB_Test_Zapisz_Log->setAccessibleName(WJ(1172));
     D1_Panel_USB_Test_Nasluchiwanie_USB->setAccessibleName(WJ(410).trimmed());
 }
 
@@ -327,6 +348,44 @@ void TTabSheet_USB_Test::Dopisz_Linie(const QStringList &linie)
         D1_Memo_USB_Test_1->appendPlainText(l);
 }
 
+void TTabSheet_USB_Test::Dopisz_Wpis(const Wpis_USB_Test &wpis)
+{
+    Dopisz_Linie(Linie_Wpisu_USB_Test(wpis, g_zegarWpisow ? g_zegarWpisow() : QTime::currentTime()));
+}
+
+void TTabSheet_USB_Test::D1_Button_USB_Test_Zapisz_LogClick()
+{
+    const QString tytul = WJ(1172);
+    const QString filtr = WJ(1173);
+    const QString proponowana = QDir(m_folderLogu).filePath(
+        QStringLiteral("vezo-usb-test-%1.txt").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))));
+    QString sciezka;
+    if (g_logAnswerer) {
+        sciezka = g_logAnswerer(tytul, filtr, proponowana);
+    } else {
+        QFileDialog d(m_main->Okno(), tytul, proponowana, filtr);
+        d.setAcceptMode(QFileDialog::AcceptSave);
+        d.setFileMode(QFileDialog::AnyFile);
+        d.setDefaultSuffix(QStringLiteral("txt"));
+        if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty())
+            sciezka = d.selectedFiles().first();
+    }
+    if (sciezka.isEmpty())
+        return;
+    QString tekst;
+    for (const QString &l : Linie_Pamieci())
+        tekst += l + QLatin1Char('\n');
+    const QByteArray bajty = tekst.toUtf8();
+    // Through a temporary file, so that a failure leaves no half-written log.
+    QSaveFile f(sciezka);
+    const bool ok = f.open(QIODevice::WriteOnly) && f.write(bajty) == bajty.size() && f.commit();
+    if (!ok) {
+        m_main->MessageBox(WJ(1174).arg(QDir::toNativeSeparators(sciezka)), QString(), Ikona_Stop);
+        return;
+    }
+    m_folderLogu = QFileInfo(sciezka).absolutePath();
+}
+
 void TTabSheet_USB_Test::Pokaz_Przyciski_RTS(const Przyciski_RTS &p)
 {
     Button_wlaczRTS->setText(p.wlaczRTS);
@@ -356,7 +415,7 @@ Przebieg_USB_Test TTabSheet_USB_Test::Przebieg()
     Przebieg_USB_Test p;
     p.Polaczenie_USB = m_main->Monitor() && m_main->Monitor()->Polaczenie_USB();
     p.Pokaz_Blad = [this](Blad_USB_Test b) { Pokaz_Blad(b); };
-    p.Dopisz = [this](const Wpis_USB_Test &w) { Dopisz_Linie(Linie_Wpisu_USB_Test(w)); };
+    p.Dopisz = [this](const Wpis_USB_Test &w) { Dopisz_Wpis(w); };
     return p;
 }
 

@@ -3,8 +3,10 @@
 #include "model/USB_Test.h"
 #include "present/LinkPresentation.h"
 #include "ui/Podpisy.h"
+#include <QTime>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 class QComboBox;
 class QFrame;
@@ -27,6 +29,14 @@ class TTabSheet_USB_Test : public QWidget
 public:
     static constexpr int Maks_Linii_Pamieci = 10000;  // oldest log lines go beyond this
 
+    // The time an entry is stamped with (tests: a time of their own).
+    using ZegarWpisow = std::function<QTime()>;
+    static void setZegarWpisow(ZegarWpisow zegar);
+    // Answers the save dialog of the log instead of showing it: (title, filter, proposed
+    // path) -> the chosen path, empty for cancel.
+    using LogDialogAnswerer = std::function<QString(const QString &, const QString &, const QString &)>;
+    static void setLogDialogAnswerer(LogDialogAnswerer answerer);
+
     explicit TTabSheet_USB_Test(MainWindowAccess *main);
 
     // What the window's lock disables: everything that sends, listens or sets RTS, so
@@ -46,6 +56,8 @@ public:
     void D1_Button_USB_Test_Wyslij_8_bajtowClick();
     void D1_Button_USB_Test_Wyslij_TekstClick();
     void D1_Button_USB_Test_WyczyscClick();
+    // The log to a text file (UTF-8) of the user's choice.
+    void D1_Button_USB_Test_Zapisz_LogClick();
     void D1_Button_USB_Test_Wlacz_Nasluchiwanie_USBClick();
     void D1_Button_USB_Test_Wylacz_Nasluchiwanie_USBClick();
     void D1_Button_USB_Test_Wyslij_1ContextPopup(int wiersz, const QPoint &globalPos);
@@ -55,6 +67,8 @@ public:
 
     // Adds lines to the log.
     void Dopisz_Linie(const QStringList &linie);
+    // Adds an entry, stamped with the time it is added.
+    void Dopisz_Wpis(const Wpis_USB_Test &wpis);
     // The RTS buttons as the line's state shows them.
     void Pokaz_Przyciski_RTS(const Przyciski_RTS &p);
     // Lines of the log, in order.
@@ -64,6 +78,7 @@ public:
 
     QPlainTextEdit *D1_Memo_USB_Test_1 = nullptr;
     QPushButton *D1_Button_USB_Test_Wyczysc = nullptr;
+    QPushButton *D1_Button_USB_Test_Zapisz_Log = nullptr;
     QGroupBox *D1_GroupBox_USB_Test_Ogolny = nullptr;
     std::array<QComboBox *, USB_Test::Liczba_Wierszy> D1_ComboBox_USB_Test_Rozkaz{};
     std::array<QComboBox *, USB_Test::Liczba_Wierszy> D1_ComboBox_USB_Test_Adres{};
@@ -104,4 +119,5 @@ private:
 
     MainWindowAccess *m_main;
     Podpisy m_podpisy;
+    QString m_folderLogu;
 };
