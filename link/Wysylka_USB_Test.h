@@ -65,7 +65,7 @@ public:
     // A longer answer has ended when the line stays quiet this long.
     static constexpr int Cisza_Linii_ms = 50;
     // Reading to the end stops here, for a unit that never stops sending.
-    static constexpr int Maks_Odpowiedzi = 4096;
+    static constexpr int Maks_Odpowiedzi = 1024;
     static constexpr int Pauza_Potwierdzenia_ms = 3;  // before an acknowledgement read
     static constexpr int Pauza_Danych_Tekstu_ms = 500;
     static constexpr quint8 Rozkaz_Osmiu_Bajtow = 0x56;

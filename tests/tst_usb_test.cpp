@@ -30,7 +30,7 @@
 
 namespace {
 enum Akcja { Wiersz, Osiem, Tekst };
-enum Usterka { Brak, Milczy, Bez_Urzadzenia, Nie_Otwiera, Dane_Bez_Potwierdzenia, Wersja_Zero };
+enum Usterka { Brak, Milczy, Bez_Urzadzenia, Nie_Otwiera, Dane_Bez_Potwierdzenia, Wersja_Zero, Bajty_Czekaja };
 
 const QString CRLF = QStringLiteral("\r\n");
 // The time the page stamps its entries with in these tests, as it shows it.
@@ -345,6 +345,13 @@ void tst_usb_test::sends_data()
         << QStringList{T + u"Order: 86, Address: 3    Sent: 86 3 90    Hex: 56 03 5A "_qs, ack, QString(),
                        potw + u"    Sent: 1 2 3 4 5 6 7 255    Hex: 01 02 03 04 05 06 07 FF "_qs, ack, QString()}
         << QStringList() << -1;
+    QTest::newRow("8 bytes with bytes waiting: logged first, never taken for the acknowledgement")
+        << int(Osiem) << int(Bajty_Czekaja) << QList<int>{3, 1, 2, 3, 4, 5, 6, 7, 255} << QString()
+        << hex("56035a01020304050607ff")
+        << QStringList{T + u"Received from the device:"_qs, u"Char: <CR><LF>    Int.: 13 10    Hex: 0D 0A "_qs, QString(),
+                       T + u"Order: 86, Address: 3    Sent: 86 3 90    Hex: 56 03 5A "_qs, ack, QString(),
+                       potw + u"    Sent: 1 2 3 4 5 6 7 255    Hex: 01 02 03 04 05 06 07 FF "_qs, ack, QString()}
+        << QStringList() << -1;
     QTest::newRow("8 bytes to a silent unit: no data sent")
         << int(Osiem) << int(Milczy) << QList<int>{3, 9, 9, 9, 9, 9, 9, 9, 9} << QString() << hex("56035a")
         << QStringList{T + u"Order: 86, Address: 3    Sent: 86 3 90    Hex: 56 03 5A "_qs,
@@ -406,6 +413,8 @@ void tst_usb_test::sends()
         f.unit.faults().dataAckAfterBytes = -1;
     if (usterka == Wersja_Zero)
         f.unit.setVersion(0);
+    if (usterka == Bajty_Czekaja)
+        f.unit.sendUnsolicited(hex("0d0a"), f.clock.nowMs());
 
     QPushButton *przycisk = nullptr;
     if (akcja == Wiersz) {

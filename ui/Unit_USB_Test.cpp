@@ -61,7 +61,7 @@ TTabSheet_USB_Test::TTabSheet_USB_Test(MainWindowAccess *main)
     D1_Memo_USB_Test_1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // A unit that never stops sending must not grow the log without end.
     D1_Memo_USB_Test_1->setMaximumBlockCount(Maks_Linii_Pamieci);
-    D1_Memo_USB_Test_1->setMinimumWidth(300);
+    D1_Memo_USB_Test_1->setMinimumHeight(160);
     Kremowe_Tlo(D1_Memo_USB_Test_1);
 
     D1_Button_USB_Test_Wyczysc = new QPushButton(this);
@@ -83,26 +83,27 @@ TTabSheet_USB_Test::TTabSheet_USB_Test(MainWindowAccess *main)
     connect(Zmien_nazwe, &QAction::triggered, this, &TTabSheet_USB_Test::Zmien_nazweClick);
     Form_Zmiana_Nazwy_Przycisku = new TForm_Zmiana_Nazwy_Przycisku(main->Okno());
 
-    auto *lewa = new QVBoxLayout;
-    lewa->addWidget(D1_Memo_USB_Test_1, 1);
-    auto *wyczysc = new QHBoxLayout;
-    wyczysc->addStretch(1);
-    wyczysc->addWidget(D1_Button_USB_Test_Zapisz_Log);
-    wyczysc->addWidget(D1_Button_USB_Test_Wyczysc);
-    lewa->addLayout(wyczysc);
+    // The controls on top, the log below them across the whole page, so that an entry's
+    // lines (time, bytes sent, bytes received in three forms) can be read without scrolling.
+    auto *sterowanie = new QGridLayout;
+    sterowanie->addWidget(Zbuduj_Ogolny(), 0, 0, 4, 1);
+    sterowanie->addWidget(Zbuduj_Tekst(), 0, 1);
+    sterowanie->addWidget(Zbuduj_Nasluchiwanie(), 1, 1);
+    sterowanie->addWidget(Zbuduj_RTS(), 2, 1, Qt::AlignTop);
+    sterowanie->addWidget(Zbuduj_Osiem_Bajtow(), 3, 1);
+    sterowanie->setRowStretch(2, 1);
+    sterowanie->setColumnStretch(2, 1);
 
-    auto *prawa = new QGridLayout;
-    prawa->addWidget(Zbuduj_Ogolny(), 0, 0, 3, 1);
-    prawa->addWidget(Zbuduj_Tekst(), 0, 1);
-    prawa->addWidget(Zbuduj_Nasluchiwanie(), 1, 1);
-    prawa->addWidget(Zbuduj_RTS(), 2, 1, Qt::AlignTop);
-    prawa->addWidget(Zbuduj_Osiem_Bajtow(), 3, 0, 1, 2);
-    prawa->setRowStretch(2, 1);
+    auto *przyciski = new QHBoxLayout;
+    przyciski->addStretch(1);
+    przyciski->addWidget(D1_Button_USB_Test_Zapisz_Log);
+    przyciski->addWidget(D1_Button_USB_Test_Wyczysc);
 
-    auto *h = new QHBoxLayout(this);
-    h->setContentsMargins(6, 6, 6, 6);
-    h->addLayout(lewa, 1);
-    h->addLayout(prawa, 0);
+    auto *v = new QVBoxLayout(this);
+    v->setContentsMargins(6, 6, 6, 6);
+    v->addLayout(sterowanie);
+    v->addWidget(D1_Memo_USB_Test_1, 1);
+    v->addLayout(przyciski);
 
     Pokaz_Nasluchiwanie(false);
     Ustaw_WJ();
