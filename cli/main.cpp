@@ -1,7 +1,7 @@
 // vezo-cli: the unit's settings read into a settings file, a settings file written to
 // the unit, or a settings file listed, without a window. It runs the same whole-image
-// transfers as the program and speaks the language chosen in vezo.ini.
-#include "model/Jezyk_INI.h"
+// transfers as the program and speaks the language of --lang or of the environment.
+#include "cli/Wyjscie_Ustawien.h"
 #include "lang/Teksty_WJ.h"
 #include "link/Kabel_USB.h"
 #include "link/LinkOptions.h"
@@ -196,13 +196,10 @@ int otworzPlik(const QString &sciezka, Plik_Ustawien::Wynik_Odczytu &plik, Setti
     return blad(Blad_Pliku, plik.komunikat);
 }
 
-// Every setting that differs, one line each; the status diff(1) would give.
+// Every setting that differs; the status diff(1) would give.
 int wypiszRoznice(const QList<Ustawienie> &a, const QList<Ustawienie> &b)
 {
-    const QStringList roznice = Roznice_Ustawien(a, b);
-    for (const QString &linia : roznice)
-        wypisz(stdout, linia);
-    return roznice.isEmpty() ? Sukces : Rozne;
+    return Wypisz_Roznice(a, b) ? Rozne : Sukces;
 }
 
 int porownaj(const QString &a, const QString &b)
@@ -346,9 +343,9 @@ int pokaz(const QString &sciezka)
     SettingsTab tab;
     if (const int s = otworzPlik(sciezka, plik, tab); s != Sukces)
         return s;
-    for (const QString &linia : Tekst_Ustawien(tab, plik.opis))
-        wypisz(stdout, linia);
-    wypiszUwagi(tab);
+    Wypisz_Ustawienia(tab, plik.opis);
+    if (!Wyjscie_JSON())
+        wypiszUwagi(tab);
     return Sukces;
 }
 
@@ -575,7 +572,6 @@ int main(int argc, char *argv[])
     QCoreApplication &app = *aplikacja;
     QCoreApplication::setApplicationName(QStringLiteral("vezo-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VEZO_VERSION_TEXT));
-    Odczytaj_Nr_Jezyka_z_INI();
     Wczytaj_WJ_do_tablicy();
 
     QCommandLineParser parser;
@@ -586,8 +582,8 @@ int main(int argc, char *argv[])
                        "                   unit's settings as a backup, and read them back to check\n"
                        "  restore FILE.qor write the 256 bytes of FILE.qor (a backup) to the unit exactly,\n"
                        "                   checked the same way\n"
-                       "  show FILE.qor    list every setting of FILE.qor\n"
-                       "  diff A.qor B.qor list every setting that differs between A and B\n"
+                       "  show FILE.qor    list every setting of FILE.qor (--json: for scripts)\n"
+                       "  diff A.qor B.qor list every setting that differs between A and B (--json: for scripts)\n"
                        "  diff FILE.qor --unit  the same between FILE.qor and the unit (one read)\n"
                        "  codes N          list the apartment codes of code table N (0 to 9999) and its\n"
                        "                   weak and shared codes\n"
@@ -624,16 +620,22 @@ int main(int argc, char *argv[])
                       QStringLiteral("N")});
     parser.addOption({QStringLiteral("address"), QStringLiteral("cards: the address printed on the sheet, up to %1 characters.").arg(Najdluzszy_Adres), QStringLiteral("TEXT")});
     parser.addOption({QStringLiteral("codes"), QStringLiteral("cards: the code list instead of the name cards.")});
+    Dodaj_Opcje_Wyjscia(parser);
     addOpcjeLokali(parser);
     parser.addPositionalArgument(QStringLiteral("command"), QLatin1String(Polecenia));
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("the settings file (.qor)"));
 
-    if (!parser.parse(app.arguments()))
-        return blad(Blad_Uzycia, parser.errorText());
+    if (!parser.parse(app.arguments())) {
+        blad(Blad_Uzycia, parser.errorText());
+        wypisz(stderr, usageLine(parser));
+        return Blad_Uzycia;
+    }
     if (parser.isSet(QStringLiteral("help")))
         parser.showHelp(Sukces);
     if (parser.isSet(QStringLiteral("version")))
         parser.showVersion();
+    if (QString b; !Ustaw_Wyjscie(parser, &b))
+        return blad(Blad_Uzycia, b);
 
     const QStringList args = parser.positionalArguments();
     const QStringList polecenia{QStringLiteral("read"), QStringLiteral("write"), QStringLiteral("restore"),
@@ -652,6 +654,8 @@ int main(int argc, char *argv[])
         return ustawTabele(args.mid(1));
     if (!polecenia.contains(args[0]))
         return blad(Blad_Uzycia, QStringLiteral("%1 is not a command: %2").arg(args[0], QLatin1String(Polecenia)));
+    if (Wyjscie_JSON() && args[0] != QLatin1String("show") && args[0] != QLatin1String("diff"))
+        return blad(Blad_Uzycia, QStringLiteral("--json: only show and diff print JSON"));
     const bool zJednostka = parser.isSet(QStringLiteral("unit"));
     if (args[0] == QLatin1String("diff")) {
         if (args.size() != (zJednostka ? 2 : 3))

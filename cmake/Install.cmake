@@ -18,6 +18,8 @@ install(FILES ${VEZO_DATA}/icons/vezo.svg
 # and later (/usr/local/lib/udev/rules.d for a local install, read as well).
 install(FILES ${VEZO_DATA}/70-vezo-cable.rules DESTINATION lib/udev/rules.d)
 install(FILES ${VEZO_DATA}/debian/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${VEZO_DATA}/completion/vezo ${VEZO_DATA}/completion/vezo-cli
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
 
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/doc/changelog.gz
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/doc
@@ -25,60 +27,92 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/doc/changelog.gz
   DEPENDS ${VEZO_DATA}/debian/changelog)
 set(VEZO_INSTALL_GENERATED ${CMAKE_BINARY_DIR}/doc/changelog.gz)
 install(FILES ${CMAKE_BINARY_DIR}/doc/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The web view module's package carries the same notes under its own name.
+install(FILES ${VEZO_DATA}/debian/copyright ${CMAKE_BINARY_DIR}/doc/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vezo-www COMPONENT www)
 
-# Manual pages from the programs' own --help and --version. Not in a sanitizer build: the
-# programs run at build time there would report the toolkit's leaks at exit.
-find_program(HELP2MAN help2man)
-if(HELP2MAN AND NOT VEZO_SANITIZE)
-  set(VEZO_MAN_NAME_vezo "read, edit and write the settings of the VEZO intercom central unit")
-  set(VEZO_MAN_NAME_vezo-cli "read, write and list VEZO settings without a window")
-  set(VEZO_MAN_NAME_vezo-sim "simulated VEZO central unit on a pseudo-terminal")
-  foreach(prog vezo vezo-cli vezo-sim)
-    set(page ${CMAKE_BINARY_DIR}/man/${prog}.1)
-    # Run by name through PATH so the page shows "vezo", not the build folder.
-    add_custom_command(OUTPUT ${page}.gz
-      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
-      COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
-              "PATH=$<TARGET_FILE_DIR:${prog}>:$ENV{PATH}"
-              ${HELP2MAN} --no-info --section=1 "--name=${VEZO_MAN_NAME_${prog}}"
-              --include=${VEZO_DATA}/man/vezo.h2m --output=${page} ${prog}
-      COMMAND gzip -9nf ${page}
-      DEPENDS ${prog} ${VEZO_DATA}/man/vezo.h2m
-      VERBATIM)
-    list(APPEND VEZO_INSTALL_GENERATED ${page}.gz)
-    install(FILES ${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-  endforeach()
-endif()
+# The manual pages, written by hand in data/man: compressed without a name or a time,
+# so that every build makes the same bytes.
+foreach(prog vezo vezo-cli vezo-sim)
+  set(page ${CMAKE_BINARY_DIR}/man/${prog}.1.gz)
+  add_custom_command(OUTPUT ${page}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
+    COMMAND gzip -9n -c ${VEZO_DATA}/man/${prog}.1 > ${page}
+    DEPENDS ${VEZO_DATA}/man/${prog}.1)
+  list(APPEND VEZO_INSTALL_GENERATED ${page})
+  install(FILES ${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endforeach()
+
+# The icon at the sizes of the icon theme, drawn from the SVG (librsvg2-bin).
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+foreach(size 16 22 24 32 48 64 128 256)
+  set(png ${CMAKE_BINARY_DIR}/icons/${size}/${VEZO_APP_ID}.png)
+  add_custom_command(OUTPUT ${png}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/icons/${size}
+    COMMAND ${RSVG_CONVERT} --width=${size} --height=${size} --keep-aspect-ratio
+            --output=${png} ${VEZO_DATA}/icons/vezo.svg
+    DEPENDS ${VEZO_DATA}/icons/vezo.svg)
+  list(APPEND VEZO_INSTALL_GENERATED ${png})
+  install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
 add_custom_target(install_files ALL DEPENDS ${VEZO_INSTALL_GENERATED})
 
-# The installed programs answer --version with no display, from a DESTDIR install.
+# Each package installed alone into a DESTDIR tree, and its programs run from there with
+# no display; the manual pages against the programs' --help; the completion files.
 if(NOT VEZO_SANITIZE)
   add_test(NAME installed_tree
-    COMMAND ${CMAKE_SOURCE_DIR}/tests/installed_tree.sh ${CMAKE_BINARY_DIR} ${PROJECT_VERSION})
+    COMMAND ${CMAKE_SOURCE_DIR}/tests/installed_tree.sh ${CMAKE_BINARY_DIR} ${PROJECT_VERSION}
+            ${VEZO_MODULE_DIR_FROM_BIN})
 endif()
+add_test(NAME man_pages
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/man_pages.sh ${VEZO_DATA}/man
+          $<TARGET_FILE:vezo> $<TARGET_FILE:vezo-cli> $<TARGET_FILE:vezo-sim>)
+add_test(NAME completion
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/completion.sh ${VEZO_DATA}/completion $<TARGET_FILE_DIR:vezo-cli>)
 # The data files checked by a test: the cable's udev rule, the settings file type.
 if(TARGET tst_pliki_instalacji)
   target_compile_definitions(tst_pliki_instalacji PRIVATE VEZO_DATA_DIR="${VEZO_DATA}")
 endif()
 
-# The Debian package: cpack -G DEB in a build configured with the prefix /usr.
+# The Debian packages: cpack -G DEB in a build configured with the prefix /usr. Two of
+# them: vezo, the programs, and vezo-www, the update page's web view module, which alone
+# needs the web engine (some 150 MB with what it pulls in). Without it the update page
+# names the address to open in a browser.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vezo)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "ZYR")
 set(CPACK_PACKAGE_CONTACT "VEZO maintainers <vezo@example.com>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "configuration tool for the VEZO intercom central unit")
-set(CPACK_PACKAGE_DESCRIPTION
-"VEZO reads the 256-byte settings image of a VEZO apartment-block intercom
-central unit over its USB cable (FTDI chip), lets the installer edit the
-apartments' access codes, ringing, times, passwords and options, writes
-them back and keeps them in .qor settings files. It prints name cards
-for the residents and a list of the access codes.
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL vezo www)
+set(CPACK_DEBIAN_VEZO_PACKAGE_NAME vezo)
+set(CPACK_DEBIAN_WWW_PACKAGE_NAME vezo-www)
+set(CPACK_COMPONENT_VEZO_DESCRIPTION
+"configuration tool for the VEZO intercom central unit
+VEZO reads the 256-byte settings image of a VEZO apartment-block intercom
+central unit over the VEZO USB cable (FTDI chip), lets the installer edit
+the apartments' access codes, ringing, times, passwords and options,
+writes them back and keeps them in .qor settings files. It prints name
+cards for the residents and a list of the access codes.
 
 The package holds the desktop program vezo, vezo-cli for the same work
-without a window, and vezo-sim, a simulated central unit for trying the
-program without hardware. A udev rule gives the user at the seat access
-to the VEZO cable without joining the dialout group.")
+without a window (with JSON output for scripts), and vezo-sim, a
+simulated central unit for trying the program without hardware. A udev
+rule gives the user at the seat access to the VEZO USB cable without
+joining the dialout group.
+
+The update check shows the maker's page inside the program when vezo-www
+is installed; without it, it names the address to open in a browser.")
+set(CPACK_COMPONENT_WWW_DESCRIPTION
+"update page of the VEZO configuration tool
+The web view module that shows the maker's update page inside the
+program vezo (Info > Check version). It is kept apart because it needs
+the web engine, which is large; without it vezo names the page's address
+for the browser instead.
+
+The view is hardened: nothing is kept on disk, it reaches neither this
+computer nor the local network, and an address another than the update
+page opens in the browser only after a click.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
@@ -87,7 +121,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.example.com/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The name cards' fonts, which no library pulls in.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-crosextra-carlito, fonts-liberation")
-set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${VEZO_DATA}/debian/postinst)
+set(CPACK_DEBIAN_VEZO_PACKAGE_RECOMMENDS "vezo-www")
+set(CPACK_DEBIAN_WWW_PACKAGE_DEPENDS "vezo (= ${PROJECT_VERSION})")
+set(CPACK_DEBIAN_VEZO_PACKAGE_CONTROL_EXTRA ${VEZO_DATA}/debian/postinst)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 include(CPack)

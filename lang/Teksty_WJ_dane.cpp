@@ -545,6 +545,10 @@ const Wpis_WJ Wpisy_WJ[] = {
     {1155, u"Żaden kod nie różni się od pliku %1.", u"No code differs from %1.", u"Žiadny kód sa nelíši od %1."},
     // %1 cards, %2 pages.
     {1156, u"Wizytówki: %1, strony: %2", u"Cards: %1, pages: %2", u"Vizitky: %1, strany: %2"},
+    // The update page without its web view module (the package vezo-www); %1 the address as a link.
+    {1160, u"Tutaj nie można wyświetlić strony sprawdzania wersji: nie zainstalowano składnika przeglądarki (pakiet vezo-www). Otwórz ją w przeglądarce: %1",
+           u"The update page cannot be shown here: the web view component (package vezo-www) is not installed. Open it in your browser: %1",
+           u"Stránku kontroly verzie tu nie je možné zobraziť: komponent prehliadača (balík vezo-www) nie je nainštalovaný. Otvorte ju v prehliadači: %1"},
     // The USB test page's log: the bytes an entry sent, and saving the log to a file.
     {1170, u"Wysłano:", u"Sent:", u"Odoslané:"},
     {1171, u"Zapisz log...", u"Save log...", u"Uložiť záznam..."},

@@ -1,4 +1,5 @@
 #include "link/LinkOptions.h"
+#include <QCoreApplication>
 #include "link/D2xxFtdi.h"
 #include "link/SerialFtdi.h"
 #include "link/SimFtdi.h"
@@ -68,6 +69,16 @@ bool fail(QString *error, const QString &text)
 }
 
 } // namespace
+
+QString usageLine(const QCommandLineParser &parser)
+{
+    const QString prefix = QStringLiteral("Usage: ");
+    const QString first = parser.helpText().section(QLatin1Char('\n'), 0, 0);
+    const QString started = QCoreApplication::arguments().value(0);
+    if (!first.startsWith(prefix + started))
+        return first;
+    return prefix + QCoreApplication::applicationName() + first.mid(prefix.size() + started.size());
+}
 
 void addLinkOptions(QCommandLineParser &parser, int groups)
 {

@@ -41,6 +41,11 @@ void addLinkOptions(QCommandLineParser &parser, int groups = AllLinkOptions);
 // in *error for a value that makes no sense; *out is then unspecified.
 bool readLinkOptions(const QCommandLineParser &parser, LinkOptions *out, QString *error, int groups = AllLinkOptions);
 
+// The first line of the parser's help with the program's name, not the path it was
+// started by: "Usage: vezo-cli [options] command file". What a wrong option prints
+// after its message.
+QString usageLine(const QCommandLineParser &parser);
+
 // Sets version, password and faults of a unit.
 void applySimOptions(const SimOptions &options, SimulatedUnit &unit);
 

@@ -1,5 +1,7 @@
 #pragma once
 #include "model/SettingsTab.h"
+#include <QByteArray>
+#include <QJsonValue>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -13,11 +15,15 @@ QStringList Tekst_Ustawien(const SettingsTab &tab, const QString &opis);
 // The codes grid alone, laid out as the window shows it (apartments by tens).
 QStringList Tekst_Kodow_Lokali(const SettingsTab &tab);
 
-// One setting by its name, in the words of Tekst_Ustawien, and its value ("-" for none).
+// One setting by its name, in the words of Tekst_Ustawien, and its value ("-" for none);
+// also by its key, the same in every language ("codes.12", "parameters.lock_time"), with
+// its value for a script: a number, a code as a four-digit text, true or false, or null.
 struct Ustawienie
 {
     QString nazwa;
     QString wartosc;
+    QString klucz;
+    QJsonValue dana;
 };
 
 // Every setting one by one, always in the same order: description, code table, the 64
@@ -26,5 +32,14 @@ struct Ustawienie
 QList<Ustawienie> Ustawienia_Po_Nazwie(const SettingsTab &tab, const QString &opis);
 
 // "name: value in a → value in b" for every setting whose values differ; both lists as
-// Ustawienia_Po_Nazwie gives them.
-QStringList Roznice_Ustawien(const QList<Ustawienie> &a, const QList<Ustawienie> &b);
+// Ustawienia_Po_Nazwie gives them. The arrow is the caller's, for a terminal without "→".
+QStringList Roznice_Ustawien(const QList<Ustawienie> &a, const QList<Ustawienie> &b,
+                             const QString &strzalka = QStringLiteral("\u2192"));
+
+// The settings as one JSON object: each key's dots make a level, and a number in a key
+// is the place in an array counted from 1 ("codes.12" is the twelfth of "codes").
+QByteArray Ustawienia_JSON(const QList<Ustawienie> &ustawienia);
+
+// {"differences": [{"setting": key, "a": value in a, "b": value in b}, ...]} in the
+// order of Ustawienia_Po_Nazwie; an empty list when nothing differs.
+QByteArray Roznice_JSON(const QList<Ustawienie> &a, const QList<Ustawienie> &b);

@@ -7,7 +7,10 @@ PACKAGES=(
   qt6-base-dev qt6-serialport-dev qt6-svg-dev qt6-webengine-dev
   libgl-dev fonts-dejavu-core
   fonts-crosextra-carlito fonts-liberation poppler-utils
-  help2man
+  # The hicolor PNG icons are rendered from the SVG at build time.
+  librsvg2-bin
+  # The manual pages are checked by man itself.
+  man-db
   # bench_monitor runs the program under a virtual X server and watches for its window.
   xvfb xdotool
 )

@@ -101,12 +101,22 @@ int main(int argc, char *argv[])
     parser.addOption({QStringLiteral("dump"), QStringLiteral("Write the unit's 256-byte image to FILE on exit."),
                       QStringLiteral("FILE")});
     parser.addOption({QStringLiteral("quit-on-eof"), QStringLiteral("Also end when standard input closes.")});
-    parser.process(app);
+    // A wrong option says so with the usage line and status 2, as vezo and vezo-cli do.
+    const QString usage = usageLine(parser);
+    if (!parser.parse(app.arguments())) {
+        fail(parser.errorText());
+        std::fprintf(stderr, "%s\n", qPrintable(usage));
+        return 2;
+    }
+    parser.process(app); // --help, --help-all and --version print and end here
 
     LinkOptions options;
     QString error;
-    if (!readLinkOptions(parser, &options, &error, SimUnitOptions))
-        return fail(error);
+    if (!readLinkOptions(parser, &options, &error, SimUnitOptions)) {
+        fail(error);
+        std::fprintf(stderr, "%s\n", qPrintable(usage));
+        return 2;
+    }
 
     SimulatedUnit unit;
     applySimOptions(options.sim, unit);

@@ -1,9 +1,13 @@
+#include "lang/Jezyk_Srodowiska.h"
 #include "lang/Teksty_WJ.h"
 #include "model/Dane_Podstawowe.h"
 #include "model/Kody_Tabeli.h"
 #include "model/Plik_Ustawien.h"
 #include "model/SettingsTab.h"
 #include "support/PdfWords.h"
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QStandardPaths>
 #include <QtTest>
 #include <algorithm>
@@ -32,6 +36,13 @@ private slots:
     void diffListsTheSettingsThatDiffer_data();
     void diffListsTheSettingsThatDiffer();
     void diffWithTheUnit();
+    void language_data();
+    void language();
+    void outputFollowsLangOrTheEnvironment_data();
+    void outputFollowsLangOrTheEnvironment();
+    void showJsonOfAKnownFile();
+    void badOptionPrintsTheUsageLine_data();
+    void badOptionPrintsTheUsageLine();
 
 private:
     struct Wynik
@@ -39,7 +50,8 @@ private:
         int status = -1;
         QByteArray out, err;
     };
-    Wynik cli(const QStringList &args);
+    // The environment of the runs: English, UTF-8, unless env says otherwise ("NAME=" unsets).
+    Wynik cli(const QStringList &args, const QStringList &env = {});
     bool startSim(QProcess &sim, const QStringList &args, QString *port);
     QString plik(const QString &name) const { return m_dir.filePath(name); }
     QByteArray obraz() const;
@@ -71,12 +83,22 @@ void tst_cli::initTestCase()
     Nr_Jezyka = 1; // no vezo.ini in the folder given to vezo-cli: English
 }
 
-tst_cli::Wynik tst_cli::cli(const QStringList &args)
+tst_cli::Wynik tst_cli::cli(const QStringList &args, const QStringList &zmienne)
 {
     Wynik w;
 #if defined(VEZO_CLI_PATH)
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *z : {"LANG", "LANGUAGE", "LC_MESSAGES", "LC_CTYPE"})
+        env.remove(QLatin1String(z));
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    for (const QString &z : zmienne) {
+        const QString nazwa = z.section(QLatin1Char('='), 0, 0), wartosc = z.section(QLatin1Char('='), 1);
+        if (wartosc.isEmpty())
+            env.remove(nazwa);
+        else
+            env.insert(nazwa, wartosc);
+    }
     env.insert(QStringLiteral("VEZO_INI_DIR"), m_dir.path());
     env.insert(QStringLiteral("XDG_DATA_HOME"), m_dane.isEmpty() ? plik(QStringLiteral("dane")) : m_dane);
     p.setProcessEnvironment(env);
@@ -90,6 +112,7 @@ tst_cli::Wynik tst_cli::cli(const QStringList &args)
     w.err = p.readAllStandardError();
 #else
     Q_UNUSED(args);
+    Q_UNUSED(zmienne);
 #endif
     return w;
 }
@@ -531,20 +554,22 @@ void tst_cli::diffListsTheSettingsThatDiffer_data()
     QTest::addColumn<QString>("zmiana");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("out"); // stdout; on status 3 the stderr line
+    QTest::addColumn<QByteArray>("json"); // the differences of diff --json
 
     // clang-format off
-    QTest::newRow("equal")                << "" << 0 << "";
-    QTest::newRow("code")                 << "kod" << 1 << "Local no 12: 1234 → 5678";
-    QTest::newRow("ringing bit")          << "dzwonek" << 1 << "Rings settings, Local no 7, OpI: 1 → 0";
-    QTest::newRow("parameter")            << "parametr" << 1 << "Parameters, Number of rings: 3 → 5";
-    QTest::newRow("option")               << "opcja" << 1 << "Central parameters, Communication with module / Reset possibility: No → Yes";
-    QTest::newRow("extra input")          << "wejscie" << 1 << "Additional input: 0 → 1";
-    QTest::newRow("additional number")    << "numer" << 1 << "Additional number 2: 0 → 5";
-    QTest::newRow("I/O port")             << "port" << 1 << "(I/O) Module - Port 2, Input value: 0 → 3";
-    QTest::newRow("description")          << "opis" << 1 << "Short description: Blok 7 → Blok 8";
-    QTest::newRow("two at once")          << "kod+opis" << 1 << "Short description: Blok 7 → Blok 8\nLocal no 12: 1234 → 5678";
-    QTest::newRow("foreign file")         << "obcy" << 3 << "vezo-cli: %1: " + WJ(721);
-    QTest::newRow("short file")           << "krotki" << 3 << "vezo-cli: " + WJ(775);
+    QTest::newRow("equal")                << "" << 0 << "" << QByteArray("[]");
+    QTest::newRow("code")                 << "kod" << 1 << "Local no 12: 1234 → 5678" << QByteArray(R"([{"setting": "codes.12", "a": "1234", "b": "5678"}])");
+    QTest::newRow("ringing bit")          << "dzwonek" << 1 << "Rings settings, Local no 7, OpI: 1 → 0" << QByteArray(R"([{"setting": "ringing.7.opening_info", "a": 1, "b": 0}])");
+    QTest::newRow("parameter")            << "parametr" << 1 << "Parameters, Number of rings: 3 → 5" << QByteArray(R"([{"setting": "parameters.rings", "a": 3, "b": 5}])");
+    QTest::newRow("option")               << "opcja" << 1 << "Central parameters, Communication with module / Reset possibility: No → Yes" << QByteArray(R"([{"setting": "options.3", "a": false, "b": true}])");
+    QTest::newRow("extra input")          << "wejscie" << 1 << "Additional input: 0 → 1" << QByteArray(R"([{"setting": "extra_input", "a": 0, "b": 1}])");
+    QTest::newRow("additional number")    << "numer" << 1 << "Additional number 2: 0 → 5" << QByteArray(R"([{"setting": "additional_numbers.2.number", "a": 0, "b": 5}])");
+    QTest::newRow("I/O port")             << "port" << 1 << "(I/O) Module - Port 2, Input value: 0 → 3" << QByteArray(R"([{"setting": "io_ports.2.input_value", "a": 0, "b": 3}])");
+    QTest::newRow("description")          << "opis" << 1 << "Short description: Blok 7 → Blok 8" << QByteArray(R"([{"setting": "description", "a": "Blok 7", "b": "Blok 8"}])");
+    QTest::newRow("two at once")          << "kod+opis" << 1 << "Short description: Blok 7 → Blok 8\nLocal no 12: 1234 → 5678"
+        << QByteArray(R"([{"setting": "description", "a": "Blok 7", "b": "Blok 8"}, {"setting": "codes.12", "a": "1234", "b": "5678"}])");
+    QTest::newRow("foreign file")         << "obcy" << 3 << "vezo-cli: %1: " + WJ(721) << QByteArray();
+    QTest::newRow("short file")           << "krotki" << 3 << "vezo-cli: " + WJ(775) << QByteArray();
     // clang-format on
 }
 
@@ -555,6 +580,7 @@ void tst_cli::diffListsTheSettingsThatDiffer()
     QFETCH(QString, zmiana);
     QFETCH(int, status);
     QFETCH(QString, out);
+    QFETCH(QByteArray, json);
 
     Dane_Podstawowe a;
     QVERIFY(a.Ustaw_Kod_Lokalu(12, 1234));
@@ -601,6 +627,20 @@ void tst_cli::diffListsTheSettingsThatDiffer()
     }
     QVERIFY(w.err.isEmpty());
     QCOMPARE(QString::fromUtf8(w.out), out.isEmpty() ? QString() : out + QLatin1Char('\n'));
+
+    // The same for a script, with the same status, in either language.
+    const QJsonArray oczekiwane = QJsonDocument::fromJson("{\"differences\": " + json + "}").object().value("differences").toArray();
+    QCOMPARE(oczekiwane.size(), int(QByteArray(json).count("setting")));
+    for (const QString &lang : {QStringLiteral("en"), QStringLiteral("pl")}) {
+        const Wynik j = cli({QStringLiteral("diff"), plikA, plikB, QStringLiteral("--json"), QStringLiteral("--lang"), lang});
+        QCOMPARE(j.status, status);
+        QVERIFY(j.err.isEmpty());
+        QJsonParseError e;
+        const QJsonDocument d = QJsonDocument::fromJson(j.out, &e);
+        QVERIFY2(e.error == QJsonParseError::NoError, j.out.constData());
+        QCOMPARE(d.object().keys(), QStringList{QStringLiteral("differences")});
+        QCOMPARE(d.object().value("differences").toArray(), oczekiwane);
+    }
 }
 
 // diff FILE --unit: the file against one read of the unit.
@@ -624,6 +664,204 @@ void tst_cli::diffWithTheUnit()
     w = cli(QStringList{QStringLiteral("diff"), odczyt, QStringLiteral("--unit"), QStringLiteral("--sim-silent")} + sim);
     QCOMPARE(w.status, 1);
     QCOMPARE(QString::fromLocal8Bit(w.err).trimmed(), QStringLiteral("vezo-cli: ") + WJ(731) + " " + WJ(742));
+}
+
+void tst_cli::language_data()
+{
+    QTest::addColumn<QString>("lang"); // --lang; null: not given
+    QTest::addColumn<QStringList>("env"); // LC_ALL, LC_MESSAGES, LC_CTYPE, LANG
+    QTest::addColumn<int>("slot");        // -1: refused
+    QTest::addColumn<bool>("unicode");
+
+    const QString bez; // --lang not given
+    // clang-format off
+    QTest::newRow("nothing set")              << bez << QStringList{"", "", "", ""} << 1 << false;
+    QTest::newRow("LANG Polish, UTF-8")       << bez << QStringList{"", "", "", "pl_PL.UTF-8"} << 0 << true;
+    QTest::newRow("LANG Polish, utf8")        << bez << QStringList{"", "", "", "pl_PL.utf8"} << 0 << true;
+    QTest::newRow("LANG Polish, ISO-8859-2")  << bez << QStringList{"", "", "", "pl_PL.ISO-8859-2"} << 0 << false;
+    QTest::newRow("LANG Polish, no set")      << bez << QStringList{"", "", "", "pl_PL"} << 0 << false;
+    QTest::newRow("LANG pl")                  << bez << QStringList{"", "", "", "pl"} << 0 << false;
+    QTest::newRow("LANG English")             << bez << QStringList{"", "", "", "en_GB.UTF-8"} << 1 << true;
+    QTest::newRow("LANG German")              << bez << QStringList{"", "", "", "de_DE.UTF-8"} << 1 << true;
+    QTest::newRow("LANG Polish-like, not pl") << bez << QStringList{"", "", "", "plt_MG.UTF-8"} << 1 << true;
+    QTest::newRow("LC_ALL C over LANG")       << bez << QStringList{"C", "", "", "pl_PL.UTF-8"} << 1 << false;
+    QTest::newRow("LC_ALL C.UTF-8")           << bez << QStringList{"C.UTF-8", "", "", ""} << 1 << true;
+    QTest::newRow("LC_ALL POSIX")             << bez << QStringList{"POSIX", "", "", ""} << 1 << false;
+    QTest::newRow("LC_MESSAGES over LANG")    << bez << QStringList{"", "pl_PL.UTF-8", "", "en_US.UTF-8"} << 0 << true;
+    QTest::newRow("LC_CTYPE over LANG")       << bez << QStringList{"", "", "C", "pl_PL.UTF-8"} << 0 << false;
+    QTest::newRow("euro modifier")            << bez << QStringList{"", "", "", "pl_PL.UTF-8@euro"} << 0 << true;
+    QTest::newRow("--lang pl over LANG")      << "pl" << QStringList{"", "", "", "en_US.UTF-8"} << 0 << true;
+    QTest::newRow("--lang en over LC_ALL")    << "en" << QStringList{"pl_PL.UTF-8", "", "", ""} << 1 << true;
+    QTest::newRow("--lang sk")                << "sk" << QStringList{"", "", "", ""} << -1 << false;
+    QTest::newRow("--lang empty")             << "" << QStringList{"", "", "", ""} << -1 << false;
+    // clang-format on
+}
+
+// The language of the command line's output and whether it may print "→".
+void tst_cli::language()
+{
+    QFETCH(QString, lang);
+    QFETCH(QStringList, env);
+    QFETCH(int, slot);
+    QFETCH(bool, unicode);
+    const Srodowisko_Jezyka s{env[0].toUtf8(), env[1].toUtf8(), env[2].toUtf8(), env[3].toUtf8()};
+    QCOMPARE(Nr_Jezyka_Wiersza_Polecen(lang, s), slot);
+    QCOMPARE(Znaki_Unicode(s), unicode);
+    QCOMPARE(Strzalka(s), unicode ? QStringLiteral("\u2192") : QStringLiteral("->"));
+}
+
+void tst_cli::outputFollowsLangOrTheEnvironment_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QStringList>("env");
+    QTest::addColumn<QByteArray>("ini"); // vezo.ini beside; it does not decide
+    QTest::addColumn<QString>("out");
+
+    const QByteArray polski("[VEZO]\nJezyk=0\n");
+    // clang-format off
+    QTest::newRow("English, UTF-8")              << QStringList{} << QStringList{} << QByteArray() << "Local no 12: 1234 \u2192 5678";
+    QTest::newRow("vezo.ini Polish, LANG unset") << QStringList{} << QStringList{} << polski << "Local no 12: 1234 \u2192 5678";
+    QTest::newRow("LC_ALL=C")                    << QStringList{} << QStringList{"LC_ALL=C"} << polski << "Local no 12: 1234 -> 5678";
+    QTest::newRow("LANG Polish")                 << QStringList{} << QStringList{"LC_ALL=", "LANG=pl_PL.UTF-8"} << QByteArray() << "Lokal nr 12: 1234 \u2192 5678";
+    QTest::newRow("LC_MESSAGES Polish, LANG C")  << QStringList{} << QStringList{"LC_ALL=", "LANG=C", "LC_MESSAGES=pl_PL.UTF-8"} << QByteArray() << "Lokal nr 12: 1234 -> 5678";
+    QTest::newRow("--lang pl, LC_ALL=C")         << QStringList{"--lang", "pl"} << QStringList{"LC_ALL=C"} << QByteArray() << "Lokal nr 12: 1234 -> 5678";
+    QTest::newRow("--lang en, LANG Polish")      << QStringList{"--lang", "en"} << QStringList{"LC_ALL=", "LANG=pl_PL.UTF-8"} << polski << "Local no 12: 1234 \u2192 5678";
+    // clang-format on
+}
+
+// diff's words follow --lang, else the environment, not vezo.ini; its arrow what the
+// environment's character set can show.
+void tst_cli::outputFollowsLangOrTheEnvironment()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QStringList, env);
+    QFETCH(QByteArray, ini);
+    QFETCH(QString, out);
+
+    Dane_Podstawowe a;
+    QVERIFY(a.Ustaw_Kod_Lokalu(12, 1234));
+    Dane_Podstawowe b = a;
+    QVERIFY(b.Ustaw_Kod_Lokalu(12, 5678));
+    QStringList pliki;
+    for (const auto &[nazwa, dane] : {std::pair{"ja.qor", a}, std::pair{"jb.qor", b}}) {
+        QFile f(plik(QLatin1String(nazwa)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(Plik_Ustawien::Zbuduj(dane, QString()));
+        pliki << f.fileName();
+    }
+    QFile i(plik(QStringLiteral("vezo.ini")));
+    if (ini.isEmpty())
+        i.remove();
+    else {
+        QVERIFY(i.open(QIODevice::WriteOnly));
+        i.write(ini);
+        i.close();
+    }
+    const Wynik w = cli(QStringList{QStringLiteral("diff")} + pliki + args, env);
+    i.remove();
+    QCOMPARE(w.status, 1);
+    QVERIFY2(w.err.isEmpty(), w.err.constData());
+    QCOMPARE(QString::fromUtf8(w.out), out + QLatin1Char('\n'));
+}
+
+// show --json of a file with a value in every kind of setting, against the values the
+// file's bytes carry; the same bytes whatever the language.
+void tst_cli::showJsonOfAKnownFile()
+{
+    Dane_Podstawowe d;
+    d.Ustaw_Numer_Tabeli_Kodow(42);          // bytes 1, 2: 00 42
+    for (int i = 1; i <= 64; ++i)
+        QVERIFY(d.Ustaw_Kod_Lokalu(i, 100 * (i % 10) + i)); // 0101 ... 0064: leading zeros
+    d[Dane_Podstawowe::Bajt_Zacisk_Od] = 3;
+    d[Dane_Podstawowe::Bajt_Zacisk_Do] = 30;
+    d[Dane_Podstawowe::Bajt_Liczba_Dzwonkow] = 4;
+    d[Dane_Podstawowe::Bajt_Ton_Dzwonka] = 2;
+    d[Dane_Podstawowe::Bajt_Haslo_Instalatora] = 7;      // "0705"
+    d[Dane_Podstawowe::Bajt_Haslo_Instalatora + 1] = 5;
+    d[Dane_Podstawowe::Bajt_Kod_Administratora] = 0x12;  // BCD 123456
+    d[Dane_Podstawowe::Bajt_Kod_Administratora + 1] = 0x34;
+    d[Dane_Podstawowe::Bajt_Kod_Administratora + 2] = 0x56;
+    d[Dane_Podstawowe::Bajt_Parametry_Centrali] = 0x05;  // options 1 and 3
+    d[Dane_Podstawowe::Bajt_Wejscie_Dodatkowe] = 1;
+    d.Ustaw_Numer_Dodatkowy(2, 7);
+    d.Ustaw_Wartosc_We_Portu(1, 2);
+    d.Ustaw_Podzwanianie(5, false);
+    QFile f(plik(QStringLiteral("json.qor")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(Plik_Ustawien::Zbuduj(d, QStringLiteral("Klatka B")));
+    f.close();
+
+    const Wynik w = cli({QStringLiteral("show"), f.fileName(), QStringLiteral("--json")});
+    QCOMPARE(w.status, 0);
+    QVERIFY(w.err.isEmpty());
+    QJsonParseError e;
+    const QJsonObject o = QJsonDocument::fromJson(w.out, &e).object();
+    QVERIFY2(e.error == QJsonParseError::NoError, qPrintable(e.errorString()));
+
+    QCOMPARE(o.keys(), (QStringList{"additional_numbers", "code_table", "codes", "description", "extra_input",
+                                    "io_ports", "options", "parameters", "ringing"}));
+    QCOMPARE(o.value("description"), QJsonValue("Klatka B"));
+    QCOMPARE(o.value("code_table"), QJsonValue("0042"));
+    const QJsonArray kody = o.value("codes").toArray();
+    QCOMPARE(kody.size(), 64);
+    QCOMPARE(kody[0], QJsonValue("0101"));
+    QCOMPARE(kody[9], QJsonValue("0010"));
+    QCOMPARE(kody[63], QJsonValue("0464"));
+    const QJsonObject p = o.value("parameters").toObject();
+    QCOMPARE(p.value("out_from"), QJsonValue(3));
+    QCOMPARE(p.value("out_to"), QJsonValue(30));
+    QCOMPARE(p.value("rings"), QJsonValue(4));
+    QCOMPARE(p.value("ring_tone"), QJsonValue(2));
+    QCOMPARE(p.value("installer_password"), QJsonValue("0705"));
+    QCOMPARE(p.value("administrator_code"), QJsonValue("123456"));
+    QCOMPARE(p.keys().size(), 10);
+    QCOMPARE(o.value("options").toArray(), (QJsonArray{true, false, true, false, false, false, false, false}));
+    QCOMPARE(o.value("extra_input"), QJsonValue(1));
+    const QJsonArray numery = o.value("additional_numbers").toArray();
+    QCOMPARE(numery.size(), 4);
+    QCOMPARE(numery[1].toObject(), (QJsonObject{{"number", 7}, {"address", 0}}));
+    const QJsonArray porty = o.value("io_ports").toArray();
+    QCOMPARE(porty.size(), 2);
+    QCOMPARE(porty[0].toObject().value("input_value"), QJsonValue(2));
+    const QJsonArray dzwonki = o.value("ringing").toArray();
+    QCOMPARE(dzwonki.size(), 64);
+    // A cleared image: ringing permitted and the info ring on (their bits clear), loud off.
+    QCOMPARE(dzwonki[0].toObject(), (QJsonObject{{"permitted", 1}, {"loud_quiet", 0}, {"opening_info", 1}}));
+    QCOMPARE(dzwonki[4].toObject().value("opening_info"), QJsonValue(0));
+
+    // The same bytes with another language in vezo.ini, in the environment or asked for.
+    QFile ini(plik(QStringLiteral("vezo.ini")));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[VEZO]\nJezyk=0\n");
+    ini.close();
+    const QStringList json{QStringLiteral("show"), f.fileName(), QStringLiteral("--json")};
+    QCOMPARE(cli(json, {QStringLiteral("LC_ALL="), QStringLiteral("LANG=pl_PL.UTF-8")}).out, w.out);
+    QCOMPARE(cli(json + QStringList{QStringLiteral("--lang"), QStringLiteral("pl")}).out, w.out);
+    ini.remove();
+    // ... while the human output is Polish.
+    QVERIFY(cli({QStringLiteral("show"), f.fileName(), QStringLiteral("--lang"), QStringLiteral("pl")})
+                .out.contains("Krótki opis: Klatka B\n"));
+}
+
+void tst_cli::badOptionPrintsTheUsageLine_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << "Unknown option 'bogus'.";
+    QTest::newRow("unknown option after a command") << QStringList{"show", "a.qor", "--jsn"} << "Unknown option 'jsn'.";
+    QTest::newRow("option without its value") << QStringList{"show", "a.qor", "--lang"} << "Missing value after '--lang'.";
+}
+
+// A wrong option: status 2, the message and the usage line, nothing on stdout.
+void tst_cli::badOptionPrintsTheUsageLine()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, message);
+    const Wynik w = cli(args, {QStringLiteral("DISPLAY="), QStringLiteral("QT_QPA_PLATFORM=")});
+    QCOMPARE(w.status, 2);
+    QCOMPARE(QString::fromLocal8Bit(w.err),
+             QStringLiteral("vezo-cli: %1\nUsage: vezo-cli [options] command file\n").arg(message));
+    QVERIFY(w.out.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_cli)

@@ -30,6 +30,7 @@ struct Urzadzenie
     QString kernel;
     QString driver;
     QMap<QString, QString> attrs;
+    QMap<QString, QString> env;
 };
 
 // One key of a rule: NAME{attr} op "value".
@@ -109,6 +110,8 @@ QStringList zastosuj(const QList<QList<Klucz>> &rs, const QList<Urzadzenie> &cha
                 pasuje &= sprawdz(k, dev.driver);
             } else if (k.nazwa == QLatin1String("ATTR")) {
                 pasuje &= dev.attrs.contains(k.atrybut) && sprawdz(k, dev.attrs.value(k.atrybut));
+            } else if (k.nazwa == QLatin1String("ENV")) {
+                pasuje &= sprawdz(k, dev.env.value(k.atrybut));
             } else if (k.nazwa == QLatin1String("SUBSYSTEMS") || k.nazwa == QLatin1String("KERNELS")
                        || k.nazwa == QLatin1String("DRIVERS") || k.nazwa == QLatin1String("ATTRS")) {
                 rodzice.append(k);
@@ -140,24 +143,29 @@ QStringList zastosuj(const QList<QList<Klucz>> &rs, const QList<Urzadzenie> &cha
 }
 
 // A USB serial adapter on the first port of an xHCI controller, as sysfs shows it: the
-// port's tty (or the adapter's USB device itself when `podsystem` is "usb") with its
-// parents up to the root hub.
+// port's tty (or the adapter's USB device itself when `podsystem` is "usb", its serial
+// interface for "usb_interface") with its parents up to the root hub.
 QList<Urzadzenie> adapter(const QString &podsystem, const QString &vendor, const QString &produkt,
                           const QString &opis, const QString &sterownik)
 {
-    const Urzadzenie tty{QStringLiteral("tty"), QStringLiteral("ttyUSB0"), QString(), {{QStringLiteral("dev"), QStringLiteral("188:0")}}};
-    const Urzadzenie usbSerial{QStringLiteral("usb-serial"), QStringLiteral("ttyUSB0"), sterownik, {{QStringLiteral("port_number"), QStringLiteral("0")}}};
+    const Urzadzenie tty{QStringLiteral("tty"), QStringLiteral("ttyUSB0"), QString(), {{QStringLiteral("dev"), QStringLiteral("188:0")}}, {}};
+    const Urzadzenie usbSerial{QStringLiteral("usb-serial"), QStringLiteral("ttyUSB0"), sterownik, {{QStringLiteral("port_number"), QStringLiteral("0")}}, {}};
     const Urzadzenie interfejs{QStringLiteral("usb"), QStringLiteral("1-2:1.0"), sterownik,
                                {{QStringLiteral("bInterfaceNumber"), QStringLiteral("00")},
-                                {QStringLiteral("interface"), opis}}};
+                                {QStringLiteral("interface"), opis}},
+                               {{QStringLiteral("DEVTYPE"), QStringLiteral("usb_interface")}}};
     const Urzadzenie usb{QStringLiteral("usb"), QStringLiteral("1-2"), QStringLiteral("usb"),
                          {{QStringLiteral("idVendor"), vendor}, {QStringLiteral("idProduct"), produkt},
-                          {QStringLiteral("product"), opis}, {QStringLiteral("serial"), QStringLiteral("A50285BI")}}};
+                          {QStringLiteral("product"), opis}, {QStringLiteral("serial"), QStringLiteral("A50285BI")}},
+                         {{QStringLiteral("DEVTYPE"), QStringLiteral("usb_device")}}};
     const Urzadzenie hub{QStringLiteral("usb"), QStringLiteral("usb1"), QStringLiteral("usb"),
                          {{QStringLiteral("idVendor"), QStringLiteral("1d6b")}, {QStringLiteral("idProduct"), QStringLiteral("0002")},
-                          {QStringLiteral("product"), QStringLiteral("xHCI Host Controller")}}};
+                          {QStringLiteral("product"), QStringLiteral("xHCI Host Controller")}},
+                         {{QStringLiteral("DEVTYPE"), QStringLiteral("usb_device")}}};
     if (podsystem == QLatin1String("usb"))
         return {usb, hub};
+    if (podsystem == QLatin1String("usb_interface"))
+        return {interfejs, usb, hub};
     return {tty, usbSerial, interfejs, usb, hub};
 }
 
@@ -192,14 +200,18 @@ private slots:
         QTest::addColumn<bool>("dostep");
 
         const QString kabel = QString::fromLatin1(Opis_Kabla_USB);
-        QTest::newRow("the VEZO cable") << "tty" << "0403" << "6001" << kabel << "ftdi_sio" << true;
+        QTest::newRow("the VEZO USB cable") << "tty" << "0403" << "6001" << kabel << "ftdi_sio" << true;
         QTest::newRow("another FTDI adapter") << "tty" << "0403" << "6001" << "FT232R USB UART" << "ftdi_sio" << false;
         QTest::newRow("another FTDI chip, another description") << "tty" << "0403" << "6015" << "FT231X USB UART" << "ftdi_sio" << false;
         QTest::newRow("another maker's adapter") << "tty" << "10c4" << "ea60" << "CP2102 USB to UART Bridge Controller" << "cp210x" << false;
         QTest::newRow("another maker's adapter, the cable's description")
             << "tty" << "067b" << "2303" << kabel << "pl2303" << false;
         QTest::newRow("description in other letter case") << "tty" << "0403" << "6001" << kabel.toLower() << "ftdi_sio" << false;
-        QTest::newRow("the cable's USB device, not its port") << "usb" << "0403" << "6001" << kabel << "usb" << false;
+        // The vendor library opens the USB device node instead of the port.
+        QTest::newRow("the cable's USB device") << "usb" << "0403" << "6001" << kabel << "usb" << true;
+        QTest::newRow("the cable's USB interface") << "usb_interface" << "0403" << "6001" << kabel << "ftdi_sio" << false;
+        QTest::newRow("another FTDI adapter's USB device") << "usb" << "0403" << "6001" << "FT232R USB UART" << "usb" << false;
+        QTest::newRow("another maker's USB device, the cable's description") << "usb" << "067b" << "2303" << kabel << "usb" << false;
     }
 
     void regula_kabla()
@@ -217,8 +229,10 @@ private slots:
         QVERIFY(!rs.isEmpty());
         const QStringList p = zastosuj(rs, adapter(podsystem, vendor, produkt, opis, sterownik), &blad);
         QVERIFY2(blad.isEmpty(), qPrintable(blad));
-        // Access for the person at the seat only: no mode, group or owner for everyone.
-        QCOMPARE(p, dostep ? QStringList{QStringLiteral("TAG+=\"uaccess\"")} : QStringList{});
+        // Access for the person at the seat only (no mode, group or owner for everyone), and
+        // ModemManager told to keep away.
+        const QStringList przypisania{QStringLiteral("ENV{ID_MM_DEVICE_IGNORE}=\"1\""), QStringLiteral("TAG+=\"uaccess\"")};
+        QCOMPARE(p, dostep ? przypisania : QStringList{});
     }
 
     void regula_przed_seat_late()

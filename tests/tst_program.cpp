@@ -29,30 +29,53 @@ private slots:
 void tst_program::printsWithoutDisplay_data()
 {
     QTest::addColumn<QStringList>("args");
-    QTest::addColumn<QString>("printed");
-    QTest::newRow("--help") << QStringList{"--help"} << "--link <auto|d2xx|serial|sim>";
-    QTest::newRow("-h with other options") << QStringList{"--link=sim", "-h"} << "--trace <FILE>";
-    QTest::newRow("--version") << QStringList{"--version"} << "vezo 2.3";
+    QTest::addColumn<QString>("platform"); // QT_QPA_PLATFORM; empty: unset
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("printed");  // on stdout for status 0, else the whole of stderr
+
+    const QString usage = QStringLiteral("\nUsage: vezo [options] [FILE.qor]\n");
+    // clang-format off
+    QTest::newRow("--help") << QStringList{"--help"} << "xcb" << 0 << "--link <auto|d2xx|serial|sim>";
+    QTest::newRow("-h with other options") << QStringList{"--link=sim", "-h"} << "xcb" << 0 << "--trace <FILE>";
+    QTest::newRow("--version") << QStringList{"--version"} << "xcb" << 0 << "vezo 2.3";
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << "xcb" << 2 << "vezo: Unknown option 'bogus'." + usage;
+    QTest::newRow("unknown option, no platform") << QStringList{"--bogus"} << "" << 2 << "vezo: Unknown option 'bogus'." + usage;
+    QTest::newRow("option without its value") << QStringList{"--port"} << "" << 2 << "vezo: Missing value after '--port'." + usage;
+    QTest::newRow("wrong value") << QStringList{"--link=usb"} << "" << 2 << "vezo: --link: usb is none of auto, d2xx, serial, sim" + usage;
+    QTest::newRow("two files") << QStringList{"a.qor", "b.qor"} << "" << 2 << "vezo: one settings file at a time" + usage;
+    QTest::newRow("toolkit's option, then a wrong one") << QStringList{"-platform", "xcb", "--bogus"} << "" << 2 << "vezo: Unknown option 'bogus'." + usage;
+    // clang-format on
 }
 
-// No display at all, and the platform plugin that needs one: the program prints and
-// ends with 0 instead of aborting.
+// No display at all, and the platform plugin that needs one or none named: the program
+// prints and ends with 0, or with 2 for a wrong option, instead of aborting.
 void tst_program::printsWithoutDisplay()
 {
     QFETCH(QStringList, args);
+    QFETCH(QString, platform);
+    QFETCH(int, status);
     QFETCH(QString, printed);
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    if (platform.isEmpty())
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    else
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(VEZO_APP_PATH), args);
     QVERIFY(p.waitForFinished(30000));
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(p.exitCode(), 0);
-    QVERIFY2(QString::fromLocal8Bit(p.readAllStandardOutput()).contains(printed),
-             qPrintable(QString::fromLocal8Bit(p.readAllStandardError())));
+    const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
+    const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+    QCOMPARE(p.exitCode(), status);
+    if (status == 0) {
+        QVERIFY2(out.contains(printed), qPrintable(err));
+    } else {
+        QCOMPARE(err, printed);
+        QVERIFY(out.isEmpty());
+    }
 }
 
 // The window names the file and the reason, not the driver, and does not start.

@@ -54,10 +54,7 @@ QString Linia(Strona_Sprawdzenia_Wersji::Przeszkoda p, bool polski)
                       : QStringLiteral("The update page is not shown here while the program runs as root. "
                                        "Open it in your browser: %1");
     case P::Brak_Modulu:
-        return polski ? QStringLiteral("Tutaj nie można wyświetlić strony sprawdzania wersji: brak składnika "
-                                       "przeglądarki (Qt WebEngine). Otwórz ją w przeglądarce: %1")
-                      : QStringLiteral("The update page cannot be shown here: the web view component "
-                                       "(Qt WebEngine) is missing. Open it in your browser: %1");
+        return WJ(1160);
     case P::Awaria:
         return polski ? QStringLiteral("Wyświetlanie strony sprawdzania wersji zostało przerwane. "
                                        "Otwórz ją w przeglądarce: %1")

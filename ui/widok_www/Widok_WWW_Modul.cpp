@@ -1,10 +1,16 @@
 // The update check's web view, built as a module that the program loads when the
 // update page is first shown.
 #include "ui/Widok_WWW.h"
+#include "ui/widok_www/Siec_Lokalna.h"
 
+#include <QChildEvent>
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLoggingCategory>
+#include <QMouseEvent>
 #include <QObject>
 #include <QQuickWindow>
+#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineFileSystemAccessRequest>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
@@ -27,9 +33,16 @@ void Przygotuj_Silnik()
     // The engine's start-up report reads the shared OpenGL context without looking
     // whether there is one; without it that report would end the program.
     QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false\nqt.webenginecontext.debug=false"));
-    const QByteArray flagi = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    if (!flagi.split(' ').contains("--disable-gpu"))
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flagi + " --disable-gpu").trimmed());
+    // Nothing of the engine's own under the user's home either: no shader cache on disk.
+    QByteArray flagi = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    for (const QByteArray &f : {QByteArrayLiteral("--disable-gpu"), QByteArrayLiteral("--disable-gpu-shader-disk-cache")})
+        if (!flagi.split(' ').contains(f))
+            flagi = (flagi + ' ' + f).trimmed();
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flagi);
+    // Nor the graphics driver's shader cache, where the driver draws for the engine.
+    for (const char *z : {"MESA_SHADER_CACHE_DISABLE", "MESA_GLSL_CACHE_DISABLE"})
+        if (!qEnvironmentVariableIsSet(z))
+            qputenv(z, "true");
 }
 
 bool Ten_Sam_Serwer(const QUrl &a, const QUrl &b)
@@ -43,6 +56,83 @@ bool Do_Przegladarki(const QUrl &url)
     return s == QLatin1String("http") || s == QLatin1String("https") || s == QLatin1String("mailto");
 }
 
+// The page comes over plain HTTP: anyone on the way can put a script in it. So an address
+// leaves for the system's browser only on a click (or Enter, Space) of the user's in the
+// view, one address per click, and only soon after it, as browsers let a click open one
+// window.
+class Klik_Uzytkownika : public QObject
+{
+public:
+    explicit Klik_Uzytkownika(QWidget *widok) : QObject(widok) { Obserwuj(widok); }
+
+    // True once for each click, in the few seconds after it.
+    bool Zuzyj()
+    {
+        constexpr qint64 Waznosc_ms = 5000;
+        if (!m_klik.isValid() || m_zuzyty || m_klik.elapsed() > Waznosc_ms)
+            return false;
+        m_zuzyty = true;
+        return true;
+    }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        switch (e->type()) {
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent *>(e)->button() & (Qt::LeftButton | Qt::MiddleButton))
+                Klik();
+            break;
+        case QEvent::KeyPress: {
+            const int k = static_cast<QKeyEvent *>(e)->key();
+            if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space)
+                Klik();
+            break;
+        }
+        case QEvent::ChildAdded:
+            // The engine draws into a child widget it makes when the page first shows.
+            if (auto *w = qobject_cast<QWidget *>(static_cast<QChildEvent *>(e)->child()))
+                Obserwuj(w);
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    void Obserwuj(QWidget *w)
+    {
+        w->installEventFilter(this);
+        for (QWidget *c : w->findChildren<QWidget *>())
+            c->installEventFilter(this);
+    }
+    void Klik()
+    {
+        m_klik.start();
+        m_zuzyty = false;
+    }
+
+    QElapsedTimer m_klik;
+    bool m_zuzyty = false;
+};
+
+// The page reaches neither this computer nor its local network (a router's page, a local
+// service), unless the update server itself is there, as in the tests.
+class Straz_Sieci : public QWebEngineUrlRequestInterceptor
+{
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+    QUrl Serwer;
+
+    void interceptRequest(QWebEngineUrlRequestInfo &info) override
+    {
+        const QUrl u = info.requestUrl();
+        if (Siec_Lokalna(u.host()) && !Ten_Sam_Serwer(u, Serwer))
+            info.block(true);
+    }
+};
+
 class Strona : public QWebEnginePage
 {
 public:
@@ -53,6 +143,14 @@ public:
 
     // The page the program asked for; only it (and its own reloads and redirects) is shown here.
     QUrl Zamowiona;
+    Klik_Uzytkownika *Klik = nullptr;
+
+    // An address leaving the page, to the system's browser if the user clicked for it.
+    void Na_Zewnatrz(const QUrl &url)
+    {
+        if (Do_Przegladarki(url) && m_otworz && Klik && Klik->Zuzyj())
+            m_otworz(url);
+    }
 
 protected:
     bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override
@@ -74,9 +172,9 @@ protected:
         }
         if (bez == this->url().adjusted(QUrl::RemoveFragment))
             return true; // an anchor on the same page
-        // Anything else leaves the update page: the system's browser shows it.
-        if (Do_Przegladarki(url) && m_otworz)
-            m_otworz(url);
+        // Anything else leaves the update page: the system's browser shows it, if the user
+        // clicked for it.
+        Na_Zewnatrz(url);
         return false;
     }
 
@@ -103,11 +201,14 @@ public:
         // so the profile goes only after the page.
         auto *profil = new QWebEngineProfile;
         profil->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
+        m_straz = new Straz_Sieci(profil);
+        profil->setUrlRequestInterceptor(m_straz);
         profil->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
         profil->setSpellCheckEnabled(false);
         // Downloads are never accepted, so the engine cancels them.
 
         m_strona = new Strona(profil, m_view, otworz);
+        m_strona->Klik = new Klik_Uzytkownika(m_view);
         profil->setParent(m_strona);
         QWebEngineSettings *s = m_strona->settings();
         using S = QWebEngineSettings;
@@ -125,10 +226,7 @@ public:
 
         // Pop-ups and new windows: the address goes to the system's browser, no window opens.
         QObject::connect(m_strona, &QWebEnginePage::newWindowRequested, m_view,
-                         [otworz](QWebEngineNewWindowRequest &r) {
-                             if (Do_Przegladarki(r.requestedUrl()) && otworz)
-                                 otworz(r.requestedUrl());
-                         });
+                         [this](QWebEngineNewWindowRequest &r) { m_strona->Na_Zewnatrz(r.requestedUrl()); });
         QObject::connect(m_strona, &QWebEnginePage::featurePermissionRequested, m_view,
                          [this](const QUrl &origin, QWebEnginePage::Feature f) {
                              m_strona->setFeaturePermission(origin, f, QWebEnginePage::PermissionDeniedByUser);
@@ -147,8 +245,10 @@ public:
 
     void Navigate(const QUrl &adres) override
     {
-        if (adres.scheme() != QLatin1String("about"))
+        if (adres.scheme() != QLatin1String("about")) {
             m_strona->Zamowiona = adres;
+            m_straz->Serwer = adres;
+        }
         m_strona->setUrl(adres);
     }
 
@@ -157,6 +257,7 @@ public:
 private:
     QWebEngineView *m_view = nullptr;
     Strona *m_strona = nullptr;
+    Straz_Sieci *m_straz = nullptr;
 };
 
 class Fabryka : public QObject, public Widok_WWW_Fabryka

@@ -1,0 +1,71 @@
+#include "cli/Wyjscie_Ustawien.h"
+#include "lang/Jezyk_Srodowiska.h"
+#include "lang/Teksty_WJ.h"
+#include <QCommandLineParser>
+#include <cstdio>
+
+namespace {
+bool g_json = false;
+QString g_strzalka = QStringLiteral("->");
+
+void linia(const QString &t)
+{
+    std::fputs(t.toLocal8Bit().constData(), stdout);
+    std::fputc('\n', stdout);
+}
+
+void json(const QByteArray &dokument)
+{
+    std::fwrite(dokument.constData(), 1, size_t(dokument.size()), stdout);
+    std::fflush(stdout);
+}
+} // namespace
+
+void Dodaj_Opcje_Wyjscia(QCommandLineParser &parser)
+{
+    parser.addOption({QStringLiteral("json"),
+                      QStringLiteral("show, diff: print JSON for scripts, with the same English keys in every language.")});
+    parser.addOption({QStringLiteral("lang"),
+                      QStringLiteral("The language of the output, pl or en (default: the environment's, "
+                                     "LC_ALL, LC_MESSAGES or LANG)."),
+                      QStringLiteral("pl|en")});
+}
+
+bool Ustaw_Wyjscie(const QCommandLineParser &parser, QString *blad)
+{
+    const Srodowisko_Jezyka s = Srodowisko_Jezyka::Biezace();
+    const QString lang = parser.isSet(QStringLiteral("lang")) ? parser.value(QStringLiteral("lang")) : QString();
+    const int nr = Nr_Jezyka_Wiersza_Polecen(lang, s);
+    if (nr < 0) {
+        *blad = QStringLiteral("--lang: %1 is neither pl nor en").arg(lang);
+        return false;
+    }
+    Nr_Jezyka = Nr_Jezyka_Poprzedni = nr;
+    g_strzalka = Strzalka(s);
+    g_json = parser.isSet(QStringLiteral("json"));
+    return true;
+}
+
+bool Wyjscie_JSON() { return g_json; }
+
+void Wypisz_Ustawienia(const SettingsTab &tab, const QString &opis)
+{
+    if (g_json)
+        return json(Ustawienia_JSON(Ustawienia_Po_Nazwie(tab, opis)));
+    for (const QString &l : Tekst_Ustawien(tab, opis))
+        linia(l);
+    std::fflush(stdout);
+}
+
+bool Wypisz_Roznice(const QList<Ustawienie> &a, const QList<Ustawienie> &b)
+{
+    const QStringList roznice = Roznice_Ustawien(a, b, g_strzalka);
+    if (g_json)
+        json(Roznice_JSON(a, b));
+    else {
+        for (const QString &l : roznice)
+            linia(l);
+        std::fflush(stdout);
+    }
+    return !roznice.isEmpty();
+}

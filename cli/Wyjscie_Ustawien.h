@@ -1,0 +1,22 @@
+#pragma once
+#include "model/Tekst_Ustawien.h"
+#include <QString>
+
+class QCommandLineParser;
+
+// How show and diff print: for a person, in the language of --lang or the environment
+// with an arrow the terminal can show, or with --json for a script, in keys that are
+// the same in every language.
+void Dodaj_Opcje_Wyjscia(QCommandLineParser &parser);
+
+// Takes --lang (or the environment's language) as the language of everything printed,
+// and --json for show and diff. False, with the reason, for a --lang other than pl or en.
+bool Ustaw_Wyjscie(const QCommandLineParser &parser, QString *blad);
+
+bool Wyjscie_JSON();
+
+// Every setting of a file, for show.
+void Wypisz_Ustawienia(const SettingsTab &tab, const QString &opis);
+
+// Every setting that differs; true when one does.
+bool Wypisz_Roznice(const QList<Ustawienie> &a, const QList<Ustawienie> &b);
