@@ -56,7 +56,7 @@ int liczbaWidzetow()
     SimFtdi api(unit, clock);
     int n = 0;
     {
-        TForm_Main w([&] { return TForm_Main::Kabel{&api, &clock, {}, {}}; });
+        TForm_Main w([&] { return TForm_Main::Kabel{&api, &clock, {}, {}, {}}; });
         n = int(w.findChildren<QWidget *>().size()) + 1;
     }
     TForm_Main::setMessageAnswerer({});

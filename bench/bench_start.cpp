@@ -89,7 +89,7 @@ int Dziecko(const QString &tryb, QElapsedTimer &zegar)
         SimulatedUnit unit;
         VirtualClock clock;
         SimFtdi api(unit, clock);
-        TForm_Main w([&] { return TForm_Main::Kabel{&api, &clock, {}, {}}; });
+        TForm_Main w([&] { return TForm_Main::Kabel{&api, &clock, {}, {}, {}}; });
         w.show();
         w.Uruchom();
         if (!QTest::qWaitForWindowExposed(&w))

@@ -493,6 +493,19 @@ const Wpis_WJ Wpisy_WJ[] = {
     {799, u"Znaku „%1” nie można wysłać do centrali VEZO: centrala przyjmuje tylko znaki strony kodowej Windows-1250. Nic nie zostało wysłane.",
           u"The character \"%1\" cannot be sent to the VEZO central: it takes only the characters of the Windows-1250 code page. Nothing was sent.",
           u"Znak „%1” nie je možné odoslať do ústredne VEZO: ústredňa prijíma iba znaky kódovej stránky Windows-1250. Nič nebolo odoslané."},
+    // A run ended by its Cancel button, the line under the gauge: a read, a write before it wrote.
+    {1020, u"Odczyt przerwany. Nic nie zostało zmienione.",
+           u"Read cancelled. Nothing was changed.",
+           u"Čítanie prerušené. Nič nebolo zmenené."},
+    {1021, u"Zapis przerwany przed zapisem. Do centrali VEZO nic nie zostało zapisane.",
+           u"Write cancelled before writing. Nothing was written to VEZO.",
+           u"Zápis prerušený pred zápisom. Do ústredne VEZO nebolo nič zapísané."},
+    // Closing asked during a write: the program waits for the write and its check.
+    {1022, u"Program zostanie zamknięty po zakończeniu zapisu do VEZO i jego sprawdzenia.",
+           u"The program will close when the write to VEZO and its check have ended.",
+           u"Program sa zatvorí po skončení zápisu do VEZO a jeho kontroly."},
+    // The button beside the gauge.
+    {1023, u"Przerwij", u"Cancel", u"Prerušiť"},
     // Weak and shared codes. %1 apartment, %2 code, %3 the reason (1121 to 1123).
     {1120, u"Lokal %1: kod %2 jest słaby (%3).", u"Apartment %1: code %2 is weak (%3).", u"Byt %1: kód %2 je slabý (%3)."},
     {1121, u"cztery jednakowe cyfry", u"four equal digits", u"štyri rovnaké číslice"},

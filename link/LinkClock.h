@@ -1,5 +1,6 @@
 #pragma once
 #include <QElapsedTimer>
+#include <atomic>
 
 // The one clock behind every pause and read time-out of the link. The real clock
 // sleeps; the virtual clock only advances, so retries against the in-process
@@ -22,12 +23,13 @@ private:
     QElapsedTimer m_timer;
 };
 
+// Advanced by the cable's worker thread and read by the tests' thread.
 class VirtualClock final : public LinkClock
 {
 public:
-    qint64 nowMs() const override { return m_now; }
+    qint64 nowMs() const override { return m_now.load(); }
     void sleepMs(int ms) override { if (ms > 0) m_now += ms; }
     void advanceMs(qint64 ms) { if (ms > 0) m_now += ms; }
 private:
-    qint64 m_now = 0;
+    std::atomic<qint64> m_now{0};
 };

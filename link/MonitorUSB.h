@@ -2,6 +2,7 @@
 #include "link/FtdiApi.h"
 #include "link/LinkClock.h"
 #include <QByteArray>
+#include <atomic>
 
 // What one tick found. The window shows it (lamp, texts, log lines) as
 // Widok_Tiku_USB makes it.
@@ -14,7 +15,8 @@ struct Wynik_Tiku_USB
 };
 
 // The connection monitor's state and its tick, run by Timer_USB every 100 ms. It holds
-// the only copies of Polaczenie_USB and Wersja_Odczytana.
+// the only copies of Polaczenie_USB and Wersja_Odczytana. The tick runs on the cable's
+// thread; the window reads the state and sets the listening switch from its own.
 class MonitorUSB
 {
 public:
@@ -32,7 +34,7 @@ public:
 private:
     FtdiApi &m_api;
     LinkClock &m_clock;
-    bool m_polaczenie = false;
-    bool m_wersjaOdczytana = false;
-    bool m_nasluchiwanie = false;
+    std::atomic<bool> m_polaczenie{false};
+    std::atomic<bool> m_wersjaOdczytana{false};
+    std::atomic<bool> m_nasluchiwanie{false};
 };

@@ -71,6 +71,11 @@ bool Odczyt_Zapis_Centrali::wspolnyStart(const Przebieg_VORU &p, Wynik_VORU &w, 
             p.Wersja(s.wersja);
     };
     zapytaj();
+    if (przerwano(p)) {
+        w.stan = Stan_VORU::Przerwany;
+        zamknij(s);
+        return false;
+    }
     if (!Wersja_Obslugiwana(s.wersja)) {
         zamknij(s);
         const bool ustaw = p.Rts != Stan_RTS::Ustawiony;
@@ -103,12 +108,15 @@ bool Odczyt_Zapis_Centrali::bramkaHasla(const Przebieg_VORU &p, Start &s) const
 }
 
 int Odczyt_Zapis_Centrali::czytajBloki(Wymiana &wymiana, Dane_Podstawowe &dane, const Przebieg_VORU &p, int maksimum,
-                                       int *przeczytane)
+                                       int *przeczytane, bool przerywalny)
 {
     for (int n = 0; n < Dane_Podstawowe::Liczba_Blokow; ++n) {
         bool ok = false;
-        for (int proba = 0; proba < Wywolan_Na_Blok && !ok; ++proba)
+        for (int proba = 0; proba < Wywolan_Na_Blok && !ok; ++proba) {
+            if (przerywalny && przerwano(p))
+                return Przerwany_Blok;
             ok = wymiana.D1_Odczytaj_Osiem_Bajtow(n, dane) == 1;
+        }
         if (!ok)
             return n;
         if (przeczytane)
@@ -133,8 +141,13 @@ Wynik_VORU Odczyt_Zapis_Centrali::Odczytaj(Dane_Podstawowe &dane, const Przebieg
     } else {
         Wymiana wymiana(m_api, m_clock, s.Uchwyt_USB);
         w.stan = Stan_VORU::Gotowe;
+        etap(p, Etap_VORU::Odczyt);
         postep(0);
-        w.blokBledu = czytajBloki(wymiana, dane, p, Maks_Postepu_Odczytu, &w.blokiPrzeslane);
+        w.blokBledu = czytajBloki(wymiana, dane, p, Maks_Postepu_Odczytu, &w.blokiPrzeslane, true);
+        if (w.blokBledu == Przerwany_Blok) {
+            w.blokBledu = -1;
+            w.stan = Stan_VORU::Przerwany;
+        }
         if (w.blokBledu >= 0)
             komunikat(p, w, Stan_VORU::Blad_Transmisji, Komunikat({{735, 1}, {736, 0}}, Rodzaj_Komunikatu::Blad));
         postep(0);
@@ -180,6 +193,7 @@ void Odczyt_Zapis_Centrali::zapiszBloki(Wymiana &wymiana, const Dane_Podstawowe 
 {
     auto postep = [&](int n) { pokazPostep(p, n, Maks_Postepu_Zapisu); };
     w.stan = Stan_VORU::Gotowe;
+    etap(p, Etap_VORU::Zapis);
     postep(0);
     for (int n = 0; n < Dane_Podstawowe::Liczba_Blokow; ++n) {
         bool ok = false;
@@ -214,8 +228,14 @@ bool Odczyt_Zapis_Centrali::zapiszKopie(Wymiana &wymiana, const Przebieg_VORU &p
     if (!p.Zapisz_Kopie)
         return true;
     Dane_Podstawowe kopia;
+    etap(p, Etap_VORU::Kopia);
     pokazPostep(p, 0, Maks_Postepu_Zapisu);
-    w.blokBledu = czytajBloki(wymiana, kopia, p, Maks_Postepu_Zapisu);
+    w.blokBledu = czytajBloki(wymiana, kopia, p, Maks_Postepu_Zapisu, nullptr, true);
+    if (w.blokBledu == Przerwany_Blok) {
+        w.blokBledu = -1;
+        w.stan = Stan_VORU::Przerwany;
+        return false;
+    }
     if (w.blokBledu >= 0) {
         w.stan = Stan_VORU::Blad_Kopii;
         return false;
@@ -234,6 +254,7 @@ void Odczyt_Zapis_Centrali::sprawdz(Wymiana &wymiana, const Dane_Podstawowe &wys
                                     Wynik_VORU &w)
 {
     Dane_Podstawowe odczytane;
+    etap(p, Etap_VORU::Sprawdzenie);
     pokazPostep(p, 0, Maks_Postepu_Zapisu);
     w.blokBledu = czytajBloki(wymiana, odczytane, p, Maks_Postepu_Zapisu);
     if (w.blokBledu >= 0) {

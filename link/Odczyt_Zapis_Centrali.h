@@ -51,7 +51,12 @@ enum class Stan_VORU {
     Kopia_Niezapisana, // write: the backup could not be saved (bladKopii); nothing written
     Brak_Sprawdzenia, // write: the blocks written could not be read back (blokBledu)
     Niezgodny_Odczyt, // write: the blocks read back differ from those sent (blokiRozne)
+    Przerwany,        // cancelled before anything was written: a read, or a write's backup pass
 };
+
+// The pass a run is in. Only the reading passes can be cancelled: a write pass and its
+// check always run to their end.
+enum class Etap_VORU { Odczyt, Kopia, Zapis, Sprawdzenie };
 
 
 struct Wynik_VORU
@@ -96,6 +101,11 @@ struct Przebieg_VORU
     std::function<Kopie_Ustawien::Wynik(const Dane_Podstawowe &)> Zapisz_Kopie;
     // Read: show the complete image in the editors.
     std::function<void(const Dane_Podstawowe &, int wersja)> Pokaz;
+    // At the start of each pass.
+    std::function<void(Etap_VORU)> Etap;
+    // Asked after the version query and before every block call of a read or a backup
+    // pass; true ends the run there (Przerwany), with nothing shown and nothing written.
+    std::function<bool()> Przerwano;
 };
 
 class Odczyt_Zapis_Centrali
@@ -136,8 +146,16 @@ private:
     void sprawdz(Wymiana &wymiana, const Dane_Podstawowe &wyslane, const Przebieg_VORU &p, Wynik_VORU &w);
     // Blocks 0 to 31 into `dane`, each with up to four calls, the gauge at n after block n.
     // The block that failed for good, or -1; *przeczytane counts the blocks read.
+    // With `przerywalny`, a cancel ends it with Przerwany_Blok.
+    static constexpr int Przerwany_Blok = -2;
     int czytajBloki(Wymiana &wymiana, Dane_Podstawowe &dane, const Przebieg_VORU &p, int maksimum,
-                    int *przeczytane = nullptr);
+                    int *przeczytane = nullptr, bool przerywalny = false);
+    static bool przerwano(const Przebieg_VORU &p) { return p.Przerwano && p.Przerwano(); }
+    static void etap(const Przebieg_VORU &p, Etap_VORU e)
+    {
+        if (p.Etap)
+            p.Etap(e);
+    }
 
     FtdiApi &m_api;
     LinkClock &m_clock;

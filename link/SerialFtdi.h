@@ -32,6 +32,10 @@ public:
     FT_STATUS FT_ClrRts(FT_HANDLE handle) override;
     FT_STATUS FT_Purge(FT_HANDLE handle, DWORD mask) override;
 
+    // The port's object belongs to the thread that makes the calls; called from the
+    // thread that has it now.
+    void moveToThread(QThread *thread) { m_terminal->moveToThread(thread); }
+
     SerialOpenError lastOpenError() const { return m_lastError; }
     // The port the last failed open was about (empty when none was found).
     QString lastOpenPort() const { return m_lastErrorPort; }

@@ -247,6 +247,8 @@ private:
 #endif
     }
 
+    void moveToThread(QThread *thread) override { m_port.moveToThread(thread); }
+
     QSerialPort m_port;
 };
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 class QSerialPort;
+class QThread;
 
 // Why an open of the serial backend failed, for the window or the command line to
 // explain it. NoPermission is the one the installer can fix himself.
@@ -53,6 +54,8 @@ public:
     virtual qint64 write(const char *src, qint64 n, int waitMs) = 0;
     // Drops what waits to be read (input) and what waits to be sent (output).
     virtual bool purge(bool input, bool output) = 0;
+    // Hands the port to the thread that will use it, from the thread that has it now.
+    virtual void moveToThread(QThread *) {}
 
     // The system's own: Qt SerialPort, with the cable found through sysfs on Linux.
     static std::unique_ptr<SerialTerminal> system();

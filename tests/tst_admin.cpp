@@ -253,6 +253,7 @@ void tst_admin::v40ReadWithWrongInstallerPassword()
     s.zaloguj(haslo);
     s.w.Edit_Haslo_Instalatora->setText(QStringLiteral("28469999"));
     QTest::mouseClick(s.w.findChild<QPushButton *>(QStringLiteral("Button_Odczytaj_Dane_Podstawowe")), Qt::LeftButton);
+    QVERIFY(s.f.waitForEnd());
     QCOMPARE(s.f.messages.texts(), odczytano ? QStringList() : QStringList{WJ(737)});
     QCOMPARE(s.w.Zakladka().Kod_Lokalu(40) == Dane_Podstawowe::Para_Cyfr_Tekst(quint8(seededImage()[80]),
                                                                                 quint8(seededImage()[81])),

@@ -794,7 +794,10 @@ void tst_panel_edycji::sesjaEdycji()
     QVERIFY(s.f.unit.setInstallerPassword(QStringLiteral("1227")));
     s.f.endSplash();
     s.w.Edit_Haslo_Instalatora->setText(QStringLiteral("28461227"));
-    auto przycisk = [&](const char *name) { s.w.findChild<QAbstractButton *>(name)->click(); };
+    auto przycisk = [&](const char *name) {
+        s.w.findChild<QAbstractButton *>(name)->click();
+        QVERIFY(s.f.waitForEnd());
+    };
 
     przycisk("Button_Odczytaj_Dane_Podstawowe");
     QCOMPARE(s.tab.Kod_Lokalu(12), QStringLiteral("1012"));

@@ -5,8 +5,12 @@
 #include "support/MainWindowFixture.h"
 
 #include "model/Plik_Ustawien.h"
+#include "ui/Unit_Panel_Edycji.h"
 
 #include <QAbstractButton>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QPushButton>
 #include <QAccessible>
 #include <QDir>
 #include <QLabel>
@@ -33,6 +37,33 @@ QString msg(std::initializer_list<int> parts)
     for (int p : parts)
         t << WJ(p);
     return t.join(CRLF);
+}
+
+// The frames the unit gets: the read of block n (a read, a backup pass, the check after a
+// write), and the header of its write.
+QByteArray frame3(int a, int b, int c)
+{
+    QByteArray f;
+    f.append(char(a)).append(char(b)).append(char(c));
+    return f;
+}
+QByteArray readFrame(int n) { return frame3(0x55, n, 0x56 + n); }
+QByteArray writeHeader(int n) { return frame3(0x56, n, 0x57 + n); }
+
+int countFrames(const SimulatedUnit &unit, const QByteArray &frame)
+{
+    int n = 0;
+    for (const QByteArray &f : unit.frames())
+        n += f == frame;
+    return n;
+}
+
+Dane_Podstawowe unitImage(const SimulatedUnit &unit)
+{
+    Dane_Podstawowe d;
+    for (int i = 0; i < 256; ++i)
+        d[i + 1] = unit.image()[size_t(i)];
+    return d;
 }
 
 QByteArray seededImage()
@@ -64,6 +95,14 @@ private slots:
     void writeBackupAndReadBack();
     void backupsMenuItemOpensTheBackupsFolder();
     void lockDisablesEveryListedControl();
+    void clicksDuringAReadChangeNothing_data();
+    void clicksDuringAReadChangeNothing();
+    void cancelEndsAReadOrABackupPass_data();
+    void cancelEndsAReadOrABackupPass();
+    void cancelIsDisabledOnceWritingStarts_data();
+    void cancelIsDisabledOnceWritingStarts();
+    void closingDuringARun_data();
+    void closingDuringARun();
 };
 
 void tst_transfer_okno::scenarios_data()
@@ -136,6 +175,7 @@ void tst_transfer_okno::scenarios()
 
     w.findChild<QAbstractButton *>(write ? "Button_Zapisz_Dane_Podstawowe" : "Button_Odczytaj_Dane_Podstawowe")
         ->click();
+    QVERIFY(f.waitForEnd());
 
     QCOMPARE(f.messages.texts(), messages);
     for (const auto &m : f.messages.messages())
@@ -175,6 +215,7 @@ void tst_transfer_okno::failedReadKeepsEditorsAndWriteGathersThem()
     f.unit.faults().silentFromBlock = 17;
     const QString before = w.Zakladka().Kod_Lokalu(2);
     w.Action_VORU_odczytaj_ustawienia->trigger();
+    QVERIFY(f.waitForEnd());
     QCOMPARE(f.messages.texts(), QStringList{msg({735, 736})});
     QCOMPARE(f.messages.messages().first().flags, 0x10);
     for (int i = 1; i <= 136; ++i)
@@ -186,6 +227,7 @@ void tst_transfer_okno::failedReadKeepsEditorsAndWriteGathersThem()
     f.unit.faults().silentFromBlock = -1;
     f.messages.clear();
     w.Action_VORU_zapisz_ustawienia->trigger();
+    QVERIFY(f.waitForEnd());
     QCOMPARE(f.messages.texts(), QStringList{msg({725, 726})});
     Dane_Podstawowe unit;
     for (int i = 0; i < 256; ++i)
@@ -208,6 +250,7 @@ void tst_transfer_okno::writeFailureShowsGaugeThenZero()
         locked << w.Blokada_Wlaczona;
     });
     w.Action_VORU_zapisz_ustawienia->trigger();
+    QVERIFY(f.waitForEnd());
     QCOMPARE(f.messages.texts(), (QStringList{msg({725, 726}), msg({727, 728, 729})}));
     QCOMPARE(f.messages.messages()[0].flags, 0x34);
     QCOMPARE(f.messages.messages()[1].flags, 0x10);
@@ -238,6 +281,7 @@ void tst_transfer_okno::cableRemovedMidRunThenPluggedAgain()
     // header frame n + 34 of a write, after the 32 frames of the backup.
     f.unit.faults().unplugAtFrame = write ? 44 : 12;
     (write ? w.Action_VORU_zapisz_ustawienia : w.Action_VORU_odczytaj_ustawienia)->trigger();
+    QVERIFY(f.waitForEnd());
     const QStringList expected = write ? QStringList{msg({725, 726}), msg({727, 728, 729})}
                                        : QStringList{msg({735, 736})};
     QCOMPARE(f.messages.texts(), expected);
@@ -251,6 +295,7 @@ void tst_transfer_okno::cableRemovedMidRunThenPluggedAgain()
     QVERIFY(w.Monitor()->Polaczenie_USB());
     f.messages.clear();
     (write ? w.Action_VORU_zapisz_ustawienia : w.Action_VORU_odczytaj_ustawienia)->trigger();
+    QVERIFY(f.waitForEnd());
     QCOMPARE(f.messages.texts(), write ? QStringList{msg({725, 726})} : QStringList{});
 }
 
@@ -262,6 +307,7 @@ void tst_transfer_okno::noToTheQuestionSendsOnlyTheVersionQuery()
     f.unit.clearRecord();
     f.messages.answerQuestions(7);
     f.window->Action_VORU_zapisz_ustawienia->trigger();
+    QVERIFY(f.waitForEnd());
     const auto frames = f.unit.frames();
     QCOMPARE(int(frames.size()), 1);
     QCOMPARE(frames.front(), QByteArray("\x1F\x01\x21", 3));
@@ -310,6 +356,7 @@ void tst_transfer_okno::writeBackupAndReadBack()
     w.Zakladka().Ustaw_Kod_Lokalu(40, QStringLiteral("0404"));
 
     w.findChild<QAbstractButton *>("Button_Zapisz_Dane_Podstawowe")->click();
+    QVERIFY(f.waitForEnd());
 
     const QStringList backups = QDir(f.backupsDir()).entryList(QDir::Files);
     QCOMPARE(backups.size(), fault == QLatin1String("nofolder") ? 0 : 1);
@@ -354,6 +401,7 @@ void tst_transfer_okno::backupsMenuItemOpensTheBackupsFolder()
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     f.endSplash();
     w.Action_VORU_zapisz_ustawienia->trigger();
+    QVERIFY(f.waitForEnd());
     const QStringList backups = QDir(f.backupsDir()).entryList(QDir::Files);
     QCOMPARE(backups.size(), 1);
     const QString backup = QDir(f.backupsDir()).filePath(backups.first());
@@ -416,10 +464,221 @@ void tst_transfer_okno::lockDisablesEveryListedControl()
     });
     f.messages.answerQuestions(7);
     w.Action_VORU_zapisz_ustawienia->trigger();
+    QVERIFY(f.waitForEnd());
     QCOMPARE(seen, 1);
     QVERIFY(w.Timer_USB->isActive());
     for (QWidget *c : w.Kontrolki_Blokady())
         QVERIFY2(c->isEnabled(), qPrintable(c->objectName()));
+}
+
+namespace {
+// The window shown, a v3.9 unit holding the seeded image, apartment 40's code changed by
+// hand in the editors.
+void prepareHeldRun(MainWindowFixture &f)
+{
+    f.unit.setVersion(0x27);
+    f.unit.setImage(seededImage());
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    f.endSplash();
+    f.window->Zakladka().Ustaw_Kod_Lokalu(40, QStringLiteral("0404"));
+}
+
+// A read or a write started with a click on its button, and held just before the
+// `occurrence`-th `frame` goes to the unit.
+void startHeldRun(MainWindowFixture &f, bool write, const QByteArray &frame, int occurrence)
+{
+    f.gate.zatrzymajPrzed(frame, occurrence);
+    QTest::mouseClick(f.window->findChild<QPushButton *>(write ? "Button_Zapisz_Dane_Podstawowe"
+                                                               : "Button_Odczytaj_Dane_Podstawowe"),
+                      Qt::LeftButton);
+    QTRY_VERIFY(f.gate.czeka());
+}
+} // namespace
+
+// The window answers while a run goes on; what the installer clicks on it then is
+// dropped, not carried out once the run has ended.
+void tst_transfer_okno::clicksDuringAReadChangeNothing_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("an option") << "option";
+    QTest::newRow("VODU39") << "VODU39";
+    QTest::newRow("Globalne") << "Globalne";
+}
+
+void tst_transfer_okno::clicksDuringAReadChangeNothing()
+{
+    QFETCH(QString, control);
+    MainWindowFixture f;
+    TForm_Main &w = *f.window;
+    f.unit.setVersion(0x28);
+    QVERIFY(f.unit.setInstallerPassword(QStringLiteral("1227")));
+    f.unit.setImage(seededImage());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    f.endSplash();
+    w.Edit_Haslo_Instalatora->setText(QStringLiteral("28461227"));
+    int panels = 0;
+    TForm_Panel_Edycji::setModalRunner([&](TForm_Panel_Edycji &) { ++panels; });
+
+    f.gate.zatrzymajPrzed(readFrame(5));
+    QTest::mouseClick(w.findChild<QPushButton *>("Button_Odczytaj_Dane_Podstawowe"), Qt::LeftButton);
+    QTRY_VERIFY(f.gate.czeka());
+    QVERIFY(w.Blokada_Wlaczona);
+    QComboBox *option = w.Combo(SettingsTab::Opcja(3));
+    if (control == QLatin1String("option")) {
+        QTest::mouseClick(option, Qt::LeftButton);
+        QTest::keyClick(option, Qt::Key_Down);
+        QTest::keyClick(option, Qt::Key_Return);
+    } else if (control == QLatin1String("VODU39")) {
+        QTest::mouseClick(w.RadioGroup_wersja_modulu->button(0), Qt::LeftButton);
+    } else {
+        QTest::mouseClick(w.D1_BitBtn_Ustawienia_Dzwonienia_Globalne, Qt::LeftButton);
+    }
+    f.gate.pusc();
+    QVERIFY(f.waitForEnd());
+    TForm_Panel_Edycji::setModalRunner({});
+
+    // What the read showed, and nothing else: the unit's image in the editors, v4.0's
+    // module version, no dialog, no message.
+    Dane_Podstawowe image;
+    for (int i = 0; i < 256; ++i)
+        image[i + 1] = quint8(seededImage()[i]);
+    SettingsTab shown;
+    shown.D1_Dane_Podstawowe_z_Tablicy_do_StringGridow(image);
+    for (int k = 1; k <= 8; ++k)
+        QCOMPARE(w.Zakladka().ItemIndex(SettingsTab::Opcja(k)), shown.ItemIndex(SettingsTab::Opcja(k)));
+    QCOMPARE(option->currentIndex(), shown.ItemIndex(SettingsTab::Opcja(3)));
+    QCOMPARE(w.RadioGroup_wersja_modulu->checkedId(), 1);
+    QCOMPARE(panels, 0);
+    QCOMPARE(f.messages.texts(), QStringList());
+    QCOMPARE(f.unit.imageBytes(), seededImage());
+    QVERIFY(!w.Blokada_Wlaczona);
+    QVERIFY(option->isEnabled());
+    QVERIFY(w.RadioGroup_wersja_modulu_Box->isEnabled());
+}
+
+void tst_transfer_okno::cancelEndsAReadOrABackupPass_data()
+{
+    QTest::addColumn<bool>("write");
+    QTest::addColumn<QString>("line"); // under the gauge, in English
+    QTest::newRow("read") << false << "Read cancelled. Nothing was changed.";
+    QTest::newRow("backup pass of a write") << true << "Write cancelled before writing. Nothing was written to VEZO.";
+}
+
+void tst_transfer_okno::cancelEndsAReadOrABackupPass()
+{
+    QFETCH(bool, write);
+    QFETCH(QString, line);
+    MainWindowFixture f;
+    TForm_Main &w = *f.window;
+    prepareHeldRun(f);
+    QVERIFY(!w.Button_Przerwij->isEnabled()); // nothing to cancel
+    QStringList codes;
+    for (int n = 1; n <= 64; ++n)
+        codes << w.Zakladka().Kod_Lokalu(n);
+    const Dane_Podstawowe before = w.Dane();
+
+    startHeldRun(f, write, readFrame(5), 1);
+    QVERIFY(w.Button_Przerwij->isEnabled());
+    QTest::mouseClick(w.Button_Przerwij, Qt::LeftButton);
+    QVERIFY(!w.Button_Przerwij->isEnabled());
+    f.gate.pusc();
+    QVERIFY(f.waitForEnd());
+
+    // The block under way was the last: nothing more asked, nothing written, no backup.
+    QCOMPARE(countFrames(f.unit, readFrame(6)), 0);
+    for (int n = 0; n < 32; ++n)
+        QCOMPARE(countFrames(f.unit, writeHeader(n)), 0);
+    QCOMPARE(countFrames(f.unit, QByteArray("\x22\x01\x24", 3)), 0);
+    QCOMPARE(f.unit.imageBytes(), seededImage());
+    QVERIFY(QDir(f.backupsDir()).entryList(QDir::Files).isEmpty());
+    QVERIFY(w.Dane() == before);
+    QStringList after;
+    for (int n = 1; n <= 64; ++n)
+        after << w.Zakladka().Kod_Lokalu(n);
+    QCOMPARE(after, codes);
+    QCOMPARE(f.messages.texts(), write ? QStringList{msg({725, 726})} : QStringList());
+    QCOMPARE(w.Label_Wynik_Zapisu->text(), line);
+
+    QVERIFY(!w.Blokada_Wlaczona);
+    QVERIFY(w.Timer_USB->isActive());
+    for (QWidget *c : w.Kontrolki_Blokady())
+        QVERIFY2(c->isEnabled(), qPrintable(c->objectName()));
+    QCOMPARE(w.Gauge_VORU->value(), 0);
+    QVERIFY(!w.Button_Przerwij->isEnabled());
+    QVERIFY(!f.api.isOpen());
+}
+
+// The write pass and the check after it always run to their end.
+void tst_transfer_okno::cancelIsDisabledOnceWritingStarts_data()
+{
+    QTest::addColumn<QByteArray>("frame");
+    QTest::addColumn<int>("occurrence");
+    QTest::newRow("write pass") << writeHeader(5) << 1;
+    QTest::newRow("check") << readFrame(5) << 2; // the first was the backup's
+}
+
+void tst_transfer_okno::cancelIsDisabledOnceWritingStarts()
+{
+    QFETCH(QByteArray, frame);
+    QFETCH(int, occurrence);
+    MainWindowFixture f;
+    TForm_Main &w = *f.window;
+    prepareHeldRun(f);
+
+    startHeldRun(f, true, frame, occurrence);
+    QTRY_VERIFY(!w.Button_Przerwij->isEnabled());
+    QTest::mouseClick(w.Button_Przerwij, Qt::LeftButton);
+    f.gate.pusc();
+    QVERIFY(f.waitForEnd());
+
+    QCOMPARE(unitImage(f.unit).Kod_Lokalu(40), QStringLiteral("0404"));
+    QCOMPARE(countFrames(f.unit, readFrame(31)), 2); // backup and check, both whole
+    QCOMPARE(f.unit.frames().back(), QByteArray("\x22\x01\x24", 3));
+    QVERIFY(w.Label_Wynik_Zapisu->text().startsWith(QStringLiteral("Written and checked.")));
+    QVERIFY(!w.Blokada_Wlaczona);
+}
+
+void tst_transfer_okno::closingDuringARun_data()
+{
+    QTest::addColumn<bool>("write");
+    QTest::addColumn<QByteArray>("frame");
+    QTest::addColumn<int>("occurrence");
+    QTest::addColumn<bool>("written"); // the window closed after a whole, checked write
+    QTest::newRow("read: ends at once") << false << readFrame(5) << 1 << false;
+    QTest::newRow("backup pass: ends at once") << true << readFrame(5) << 1 << false;
+    QTest::newRow("write pass: waits for the check") << true << writeHeader(5) << 1 << true;
+    QTest::newRow("check: waits for its end") << true << readFrame(5) << 2 << true;
+}
+
+void tst_transfer_okno::closingDuringARun()
+{
+    QFETCH(bool, write);
+    QFETCH(QByteArray, frame);
+    QFETCH(int, occurrence);
+    QFETCH(bool, written);
+    MainWindowFixture f;
+    TForm_Main &w = *f.window;
+    prepareHeldRun(f);
+
+    startHeldRun(f, write, frame, occurrence);
+    f.messages.clear();
+    QVERIFY(!w.close()); // the window manager's close: asked, then it waits
+    QCOMPARE(f.messages.texts(), QStringList{WJ(752)});
+    QVERIFY(w.isVisible());
+    if (written)
+        QTRY_COMPARE(w.Label_Wynik_Zapisu->text(), WJ(1022));
+    f.gate.pusc();
+    QTRY_VERIFY(!w.isVisible());
+    QCOMPARE(f.messages.texts(), QStringList{WJ(752)}); // not asked again
+
+    QCOMPARE(f.unit.frames().back() == QByteArray("\x22\x01\x24", 3), written);
+    QCOMPARE(countFrames(f.unit, readFrame(31)), written ? 2 : 0);
+    if (!written)
+        QCOMPARE(f.unit.imageBytes(), seededImage());
+    QCOMPARE(unitImage(f.unit).Kod_Lokalu(40) == QStringLiteral("0404"), written);
+    QVERIFY(!f.api.isOpen());
 }
 
 QTEST_MAIN(tst_transfer_okno)

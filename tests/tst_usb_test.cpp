@@ -447,10 +447,11 @@ void tst_usb_test::sends()
             msPierwszego = f.clock.nowMs() - t0;
         if (f.messages.texts().last() != WJ(799).arg(u"Ж"_qs))
             zablokowane = zablokowane && w.Blokada_Wlaczona && !s.D1_GroupBox_USB_Test_Ogolny->isEnabled()
-                          && QApplication::overrideCursor();
+                          && w.cursor().shape() == Qt::WaitCursor;
     });
     f.unit.clearRecord();
     kliknij(przycisk);
+    QVERIFY(f.waitForEnd());
 
     QCOMPARE(f.unit.receivedData().toHex(' '), naDrucie.toHex(' '));
     QCOMPARE(s.Linie_Pamieci(), pamiec);
@@ -554,12 +555,14 @@ void tst_usb_test::unwritableIniReportedOnceAndSendEndsUnlocked()
     QVERIFY(QDir().mkdir(path));
 
     kliknij(s.D1_Button_USB_Test_Wyslij[0]);
+    QVERIFY(f.waitForEnd());
     QCOMPARE(f.messages.texts(), QStringList{QStringLiteral("Unable to write to ") + path});
     QCOMPARE(f.messages.messages().first().flags, 0x10);
     QCOMPARE(s.Linie_Pamieci().size(), 3); // the send itself went through
     sprawdzKoniec(f);
 
     kliknij(s.D1_Button_USB_Test_Wyslij[1]);
+    QVERIFY(f.waitForEnd());
     QCOMPARE(f.messages.texts().size(), 1);
     QCOMPARE(s.Linie_Pamieci().size(), 6);
     sprawdzKoniec(f);
@@ -673,6 +676,7 @@ void tst_usb_test::entries()
     f.unit.clearRecord();
 
     kliknij(s.D1_Button_USB_Test_Wyslij[0]);
+    QVERIFY(f.waitForEnd());
     QCOMPARE(f.unit.receivedData().toHex(' '), QByteArray("64 07 6c"));
     QCOMPARE(s.Linie_Pamieci(), pamiec);
     QVERIFY(f.messages.texts().isEmpty());
@@ -681,6 +685,7 @@ void tst_usb_test::entries()
     // Nothing of the answer is left to join the next one.
     f.unit.faults().unknownFrameAnswer.clear();
     kliknij(s.D1_Button_USB_Test_Wyslij[0]);
+    QVERIFY(f.waitForEnd());
     const QStringList pusty{Czas_Wpisow + u"Order: 100, Address: 7    Sent: 100 7 108    Hex: 64 07 6C "_qs,
                             u"Char:     Int.:    Hex: "_qs, QString()};
     QCOMPARE(s.Linie_Pamieci(), pamiec + pusty);
@@ -765,6 +770,7 @@ void tst_usb_test::saveLog()
     wybierz(s.D1_ComboBox_USB_Test_Adres[0], 7);
     f.unit.faults().unknownFrameAnswer = hex("9c0d");
     kliknij(s.D1_Button_USB_Test_Wyslij[0]);
+    QVERIFY(f.waitForEnd());
 
     QStringList zapytano;
     TTabSheet_USB_Test::setLogDialogAnswerer([&](const QString &tytul, const QString &filtr, const QString &) {
@@ -836,6 +842,7 @@ void tst_usb_test::rtsButtons()
     QVERIFY(w.Stan_Linii_RTS() != Stan_RTS::Ustawiony);
 
     kliknij(s.Button_wlaczRTS);
+    QVERIFY(f.waitForEnd());
     QVERIFY(f.unit.rts());
     QCOMPARE(s.Button_wlaczRTS->text(), u"RTS ustawiony"_qs);
     QCOMPARE(s.Button_wylaczRTS->text(), u"Kasuj RTS"_qs);
@@ -844,6 +851,7 @@ void tst_usb_test::rtsButtons()
     QCOMPARE(w.Stan_Linii_RTS(), Stan_RTS::Ustawiony);
 
     kliknij(s.Button_wylaczRTS);
+    QVERIFY(f.waitForEnd());
     QVERIFY(!f.unit.rts());
     QCOMPARE(s.Button_wlaczRTS->text(), u"Ustaw RTS"_qs);
     QCOMPARE(s.Button_wylaczRTS->text(), u"RTS skasowany"_qs);
@@ -856,6 +864,7 @@ void tst_usb_test::rtsButtons()
     f.tick();
     const int zmiany = f.unit.rtsChanges();
     kliknij(s.Button_wlaczRTS);
+    QVERIFY(f.waitForEnd());
     QCOMPARE(f.unit.rtsChanges(), zmiany);
     QCOMPARE(s.Button_wlaczRTS->text(), u"Ustaw RTS"_qs);
     QVERIFY(f.messages.texts().isEmpty());

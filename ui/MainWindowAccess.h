@@ -3,9 +3,8 @@
 #include <QModelIndex>
 #include <QString>
 
-class FtdiApi;
-class LinkClock;
 class MonitorUSB;
+class Pracownik_Kabla;
 class QWidget;
 class SettingsTab;
 
@@ -48,12 +47,11 @@ public:
     // window offers what the level offers; nothing on the tabs changes.
     virtual void Ustaw_Poziom_Dostepu(const Poziom_Dostepu &poziom) = 0;
 
-    // For the USB test page: the lock around a send, the cable as bound at start-up (no
-    // api when none could be bound), the connection monitor (its state and listening
+    // For the USB test page: the lock around a send, the owner of the cable (none when
+    // no cable could be bound), the connection monitor (its state and listening
     // switch), the RTS operations, and a failure to write vezo.ini (shown once a run).
     virtual void D1_Blokada(bool Wlaczona, bool Klepsydra) = 0;
-    virtual FtdiApi *Kabel_Api() const = 0;
-    virtual LinkClock *Kabel_Zegar() const = 0;
+    virtual Pracownik_Kabla *Pracownik() const = 0;
     virtual MonitorUSB *Monitor() const = 0;
     virtual void Ustaw_RTS() = 0;
     virtual void Kasuj_RTS() = 0;

@@ -18,11 +18,14 @@ TForm_Main::Kabel Powiaz_Kabel(const LinkOptions &options, std::unique_ptr<LinkB
             std::fprintf(stderr, "vezo: %s\n", linia.toLocal8Bit().constData());
         return brak;
     }
-    TForm_Main::Kabel kabel{&backend->api(), &backend->clock(), {}, {}};
-    if (SerialFtdi *serial = backend->serial())
+    TForm_Main::Kabel kabel{&backend->api(), &backend->clock(), {}, {}, {}};
+    if (SerialFtdi *serial = backend->serial()) {
+        // Asked on the cable's thread, where the port's state is.
         kabel.Powod_Braku_Kabla = [serial] {
             return serial->lastOpenError() == SerialOpenError::NoPermission ? WJ(776).arg(serial->lastOpenPort())
                                                                               : QString();
         };
+        kabel.Przenies_Do_Watku = [serial](QThread *watek) { serial->moveToThread(watek); };
+    }
     return kabel;
 }

@@ -2,6 +2,7 @@
 #include "model/Jezyk_INI.h"
 #include "lang/Teksty_WJ.h"
 #include "link/MonitorUSB.h"
+#include "link/Pracownik_Kabla.h"
 #include "link/Wymiana.h"
 #include "model/Plik_Ustawien.h"
 #include "model/Reguly_Ustawien.h"
@@ -34,6 +35,7 @@
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QThread>
 #include <QTableView>
 #include <QTimer>
 #include <QToolBar>
@@ -188,6 +190,21 @@ void TForm_Main::Dopasuj_Rozmiar()
 
 TForm_Main::~TForm_Main()
 {
+    if (!m_pracownik)
+        return;
+    // Whatever the cable's thread waits for is answered No; the port goes back to this
+    // thread, which owns the backend, before the thread ends.
+    m_pracownik->Zakoncz();
+    if (m_kabel.Przenies_Do_Watku)
+        m_pracownik->Zlec([this] { m_kabel.Przenies_Do_Watku(QCoreApplication::instance()->thread()); });
+    m_watek->quit();
+    m_watek->wait();
+    m_pracownik.reset();
+}
+
+MonitorUSB *TForm_Main::Monitor() const
+{
+    return m_pracownik ? &m_pracownik->Monitor() : nullptr;
 }
 
 void TForm_Main::FormCreate()
@@ -212,7 +229,7 @@ void TForm_Main::FormCreate()
             MessageBox(m_kabel.Blad_Powiazania, QString(), Ikona_Stop);
         return;
     }
-    m_monitor = std::make_unique<MonitorUSB>(*m_kabel.api, *m_kabel.clock);
+    Uruchom_Pracownika();
 
     QFont f7 = D1_StringGrid_Kody_Lokali->font();
     f7.setPointSize(7);
@@ -276,9 +293,17 @@ void TForm_Main::Timer_SplashTimer()
 
 void TForm_Main::Timer_USBTimer()
 {
-    if (!m_monitor)
+    // One tick at a time: a slow one (a listening read, a version question) is not
+    // queued up behind.
+    if (!m_pracownik || m_tikTrwa)
         return;
-    const Wynik_Tiku_USB w = m_monitor->tick();
+    m_tikTrwa = true;
+    m_pracownik->Tik();
+}
+
+void TForm_Main::Pokaz_Tik(const Wynik_Tiku_USB &w, const QString &powod)
+{
+    m_tikTrwa = false;
     if (w.odpowiedzWersji >= 0)
         Wersja_Centrali(w.odpowiedzWersji);
     const Widok_Tiku_USB widok = Widok_Tiku(w);
@@ -290,14 +315,13 @@ void TForm_Main::Timer_USBTimer()
         m_zakladkaUsbTest->Dopisz_Wpis({Wpis_USB_Test::Naglowek::Odebrane, 0, 0, w.odebrane, {}});
 
     // A port the user may not open is said once, until it changes or the cable opens.
-    const QString powod = !w.polaczenie && m_kabel.Powod_Braku_Kabla ? m_kabel.Powod_Braku_Kabla() : QString();
     if (powod != m_powodPokazany) {
         m_powodPokazany = powod;
         if (!powod.isEmpty()) {
             const bool dzialal = Timer_USB->isActive();
             Timer_USB->stop(); // no tick while the box waits
             MessageBox(powod, QString(), Ikona_Uwaga);
-            if (dzialal)
+            if (dzialal && !Blokada_Wlaczona)
                 Timer_USB->start();
         }
     }
@@ -314,6 +338,29 @@ void TForm_Main::Wersja_Centrali(int odpowiedz)
 
 void TForm_Main::closeEvent(QCloseEvent *event)
 {
+    if (m_zamykanie) {
+        // Asked and confirmed during the run that has now ended.
+        m_zamykanie = false;
+        FormClose();
+        event->accept();
+        return;
+    }
+    if (Blokada_Wlaczona && m_pracownik) {
+        // The program never quits with the unit half-written: a read or a backup pass
+        // ends at once, a write pass and its check run to their end first.
+        event->ignore();
+        if (m_zamknijPoBiegu || !FormCloseQuery())
+            return;
+        m_zamknijPoBiegu = true;
+        if (m_moznaPrzerwac) {
+            m_pracownik->Przerwij();
+        } else if (m_przebiegZapisu) {
+            m_ostatniZapis.linia = 1022;
+            Pokaz_Wynik_Zapisu();
+        }
+        Pokaz_Przerwanie();
+        return;
+    }
     if (!FormCloseQuery()) {
         event->ignore();
         return;
@@ -695,6 +742,14 @@ QWidget *TForm_Main::Zbuduj_Rzad_Grup()
     vl->setColumnStretch(0, 1);
     vl->setColumnStretch(1, 1);
     h->addWidget(voru, 1);
+    // Outside the group that the lock disables, level with the gauge.
+    Button_Przerwij = new QPushButton(row);
+    Button_Przerwij->setObjectName(QStringLiteral("Button_Przerwij"));
+    Podpisz(Button_Przerwij, 1023);
+    Button_Przerwij->setEnabled(false);
+    Button_Przerwij->setCursor(Qt::ArrowCursor);
+    connect(Button_Przerwij, &QPushButton::clicked, this, &TForm_Main::Button_PrzerwijClick);
+    h->addWidget(Button_Przerwij, 0, Qt::AlignBottom);
     return row;
 }
 

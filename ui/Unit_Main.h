@@ -11,7 +11,9 @@
 #include <functional>
 #include <memory>
 
-struct Przebieg_VORU;
+struct Wynik_Tiku_USB;
+struct Wynik_VORU;
+struct Zlecenie_VORU;
 class QAction;
 class QActionGroup;
 class QButtonGroup;
@@ -32,6 +34,8 @@ class QToolButton;
 class FtdiApi;
 class LinkClock;
 class MonitorUSB;
+class Pracownik_Kabla;
+class QThread;
 class StatusBarUSB;
 class TForm_Admin;
 class TForm_Panel_Edycji;
@@ -63,6 +67,9 @@ public:
         // Without api: what went wrong when it was not the driver (shown instead of
         // string 751; the program ends all the same).
         QString Blad_Powiazania;
+        // Hands what the backend keeps of the thread it was made on to the cable's
+        // thread (unset: nothing to hand over).
+        std::function<void(QThread *)> Przenies_Do_Watku;
     };
     // Binds the cable at start-up; a Kabel without api when it cannot be bound.
     using LinkBinder = std::function<Kabel()>;
@@ -106,10 +113,12 @@ public:
     // number it must.
     void D1_Dane_Podstawowe_z_Tablicy_do_StringGridow();
     bool D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy() override;
-    MonitorUSB *Monitor() const override { return m_monitor.get(); }
+    MonitorUSB *Monitor() const override;
     const Kabel &Kabel_USB() const { return m_kabel; }
-    FtdiApi *Kabel_Api() const override { return m_kabel.api; }
-    LinkClock *Kabel_Zegar() const override { return m_kabel.clock; }
+    // The owner of the cable, on its own thread; none when no cable could be bound.
+    Pracownik_Kabla *Pracownik() const override { return m_pracownik.get(); }
+    // A monitor tick asked of the cable's thread and not yet shown.
+    bool Tik_Trwa() const { return m_tikTrwa; }
     // The version byte answered by the unit selects the module version (Wersja_39, Wersja_40).
     void Wersja_Centrali(int odpowiedz);
     TForm_Tabela_Kodow *Form_Tabela_Kodow() const { return m_formTabelaKodow; }
@@ -156,6 +165,9 @@ public:
     QLineEdit *D1_Edit_Krotki_Opis = nullptr;
     QLineEdit *Edit_Haslo_Instalatora = nullptr;
     QProgressBar *Gauge_VORU = nullptr;
+    // Beside the gauge: the one live control during a run, ending a read or a write's
+    // backup pass.
+    QPushButton *Button_Przerwij = nullptr;
     // Under the gauge: how the last write ended and where its backup is.
     QLabel *Label_Wynik_Zapisu = nullptr;
     QTableView *D1_StringGrid_Kody_Lokali = nullptr;
@@ -170,13 +182,21 @@ public slots:
     void Timer_SplashTimer();
     void RadioGroup_wersja_moduluClick();
 
+signals:
+    // A run, a send of the test page: its end has been shown and the window unlocked.
+    void Bieg_Zakonczony();
+
 public:
     // Reading and writing the unit.
     void D1_Blokada(bool Wlaczona, bool Klepsydra) override;
+    // What a run locks beyond D1_Blokada's list: every other control that changes a
+    // setting or starts an exchange (menus by their menu action).
+    std::vector<QObject *> Kontrolki_Blokady_Biegu() const;
     // The controls D1_Blokada disables, gathered as they are built.
     const std::vector<QWidget *> &Kontrolki_Blokady() const { return m_kontrolkiBlokady; }
     void D1_VORU_Odczytaj_ustawienia();
     void D1_VORU_Zapisz_ustawienia();
+    void Button_PrzerwijClick();
     void Action_VORU_odczytaj_ustawieniaExecute();
     void Action_VORU_zapisz_ustawieniaExecute();
     void Ustaw_RTS() override;
@@ -259,7 +279,14 @@ private:
     // The last write's end (m_ostatniZapis) under the gauge, in the current language.
     void Pokaz_Wynik_Zapisu();
     void Ustaw_Tytul(const QString &plik);
-    Przebieg_VORU Przebieg_Transferu();
+    Zlecenie_VORU Zlecenie_Transferu();
+    // The cable's thread and its signals, once the cable is bound.
+    void Uruchom_Pracownika();
+    void Koniec_Przebiegu(const Wynik_VORU &w, const Dane_Podstawowe &dane);
+    // A tick's findings in the status bar and the test page's log.
+    void Pokaz_Tik(const Wynik_Tiku_USB &w, const QString &powod);
+    // Cancel enabled while the run may still be ended without writing.
+    void Pokaz_Przerwanie();
     void Pokaz_Wynik_RTS(const Wynik_RTS &w);
     void PageControlChange(int index);
     void Ustaw_Ikony_Zakladek();
@@ -281,7 +308,15 @@ private:
     Dane_Podstawowe m_dane;
     LinkBinder m_bindLink;
     Kabel m_kabel;
-    std::unique_ptr<MonitorUSB> m_monitor;
+    std::unique_ptr<QThread> m_watek;
+    std::unique_ptr<Pracownik_Kabla> m_pracownik;
+    bool m_tikTrwa = false;
+    // The run under way is a write; Cancel is live while it may still end unwritten.
+    bool m_przebiegZapisu = false;
+    bool m_moznaPrzerwac = false;
+    // Closing was asked during a run: the window closes at its end, without asking again.
+    bool m_zamknijPoBiegu = false;
+    bool m_zamykanie = false;
     bool m_startedUp = false;
     bool m_bladIniPokazany = false;
     bool m_rozmiarUstalony = false;
@@ -294,6 +329,7 @@ private:
     {
         bool sprawdzony = false;
         QString kopia;
+        int linia = 0; // a string shown instead (a cancelled run, a close that waits)
     } m_ostatniZapis;
     int m_zakladkaAktywna = 0;
     TForm_Splash *m_formSplash = nullptr;

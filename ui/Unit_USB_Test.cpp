@@ -1,6 +1,7 @@
 #include "ui/Unit_USB_Test.h"
 #include "lang/Teksty_WJ.h"
 #include "link/MonitorUSB.h"
+#include "link/Pracownik_Kabla.h"
 #include "model/PlikIni.h"
 #include "model/Strona_Kodowa.h"
 #include "present/USB_Test_Widok.h"
@@ -411,13 +412,33 @@ void TTabSheet_USB_Test::Pokaz_Blad(Blad_USB_Test blad)
     m_main->MessageBox(Tekst_Bledu_USB_Test(blad), QString(), transmisja ? Ikona_Stop : Ikona_Uwaga);
 }
 
-Przebieg_USB_Test TTabSheet_USB_Test::Przebieg()
+void TTabSheet_USB_Test::Podlacz(Pracownik_Kabla *kabel)
 {
-    Przebieg_USB_Test p;
-    p.Polaczenie_USB = m_main->Monitor() && m_main->Monitor()->Polaczenie_USB();
-    p.Pokaz_Blad = [this](Blad_USB_Test b) { Pokaz_Blad(b); };
-    p.Dopisz = [this](const Wpis_USB_Test &w) { Dopisz_Wpis(w); };
-    return p;
+    connect(kabel, &Pracownik_Kabla::wpisUsbTest, this,
+            [this](const Wpis_USB_Test &w) { Dopisz_Wpis(w); });
+    connect(kabel, &Pracownik_Kabla::bladUsbTest, this, [this, kabel](Blad_USB_Test b) {
+        Pokaz_Blad(b);
+        kabel->Odpowiedz(true);
+    });
+    connect(kabel, &Pracownik_Kabla::koniecUsbTest, this, [this] { Koniec_Wysylki(); });
+}
+
+bool TTabSheet_USB_Test::Zacznij_Wysylke()
+{
+    m_main->D1_Blokada(true, true);
+    if (m_main->Pracownik())
+        return true;
+    Koniec_Wysylki();
+    return false;
+}
+
+void TTabSheet_USB_Test::Koniec_Wysylki()
+{
+    // The rows are stored on every single-command click, also when the send could not start.
+    if (m_zapiszWiersze)
+        Zapisz_Ustawienia_Zglos();
+    m_zapiszWiersze = false;
+    m_main->D1_Blokada(false, false);
 }
 
 void TTabSheet_USB_Test::D1_Button_USB_Test_Wyslij_1Click(int wiersz)
@@ -425,32 +446,21 @@ void TTabSheet_USB_Test::D1_Button_USB_Test_Wyslij_1Click(int wiersz)
     if (wiersz < 1 || wiersz > USB_Test::Liczba_Wierszy)
         return;
     const size_t i = size_t(wiersz - 1);
-    m_main->D1_Blokada(true, true);
     const quint8 C = quint8(D1_ComboBox_USB_Test_Rozkaz[i]->currentIndex());
     const quint8 A = quint8(D1_ComboBox_USB_Test_Adres[i]->currentIndex());
-    if (m_main->Kabel_Api()) {
-        Wysylka_USB_Test wysylka(*m_main->Kabel_Api(), *m_main->Kabel_Zegar());
-        wysylka.Wyslij_Rozkaz(C, A, Przebieg());
-    }
-    // The rows are stored on every click, also when the send could not start.
-    Zapisz_Ustawienia_Zglos();
-    QCoreApplication::processEvents();
-    m_main->D1_Blokada(false, false);
+    m_zapiszWiersze = true;
+    if (Zacznij_Wysylke())
+        m_main->Pracownik()->Wyslij_Rozkaz(C, A);
 }
 
 void TTabSheet_USB_Test::D1_Button_USB_Test_Wyslij_8_bajtowClick()
 {
-    m_main->D1_Blokada(true, true);
     const quint8 A = quint8(D1_ComboBox_USB_Test_Adres_dla_8_bajtow->currentIndex());
     std::array<quint8, 8> wartosci{};
     for (size_t v = 0; v < wartosci.size(); ++v)
         wartosci[v] = quint8(D1_ComboBox_USB_Test_Wartosc[v]->currentIndex());
-    if (m_main->Kabel_Api()) {
-        Wysylka_USB_Test wysylka(*m_main->Kabel_Api(), *m_main->Kabel_Zegar());
-        wysylka.Wyslij_Osiem_Bajtow(A, wartosci, Przebieg());
-    }
-    QCoreApplication::processEvents();
-    m_main->D1_Blokada(false, false);
+    if (Zacznij_Wysylke())
+        m_main->Pracownik()->Wyslij_Osiem_Bajtow(A, wartosci);
 }
 
 void TTabSheet_USB_Test::D1_Button_USB_Test_Wyslij_TekstClick()
@@ -464,15 +474,10 @@ void TTabSheet_USB_Test::D1_Button_USB_Test_Wyslij_TekstClick()
         m_main->MessageBox(WJ(799).arg(tekst.mid(zly, dlugosc)), QString(), Ikona_Uwaga);
         return;
     }
-    m_main->D1_Blokada(true, true);
     const int slot = USB_Test::Slot_Tekstu(D1_ComboBox_USB_Test_Wybor_Jezyka->currentIndex(),
                                            D1_ComboBox_USB_Test_Nr_tekstu->currentIndex());
-    if (m_main->Kabel_Api()) {
-        Wysylka_USB_Test wysylka(*m_main->Kabel_Api(), *m_main->Kabel_Zegar());
-        wysylka.Wyslij_Tekst(quint8(slot), bajty, Przebieg());
-    }
-    QCoreApplication::processEvents();
-    m_main->D1_Blokada(false, false);
+    if (Zacznij_Wysylke())
+        m_main->Pracownik()->Wyslij_Tekst(quint8(slot), bajty);
 }
 
 void TTabSheet_USB_Test::D1_Button_USB_Test_Wyslij_1ContextPopup(int wiersz, const QPoint &globalPos)

@@ -18,6 +18,7 @@ class QAction;
 class QPlainTextEdit;
 class QPushButton;
 class MainWindowAccess;
+class Pracownik_Kabla;
 class TForm_Zmiana_Nazwy_Przycisku;
 
 // The service tab D1_TabSheet_USB_Test: single command frames, an 8-byte block and a
@@ -64,6 +65,9 @@ public:
     void Zmien_nazweClick();
     void Button_wlaczRTSClick();
     void Button_wylaczRTSClick();
+
+    // The sends' log entries, errors and ends, from the owner of the cable.
+    void Podlacz(Pracownik_Kabla *kabel);
 
     // Adds lines to the log.
     void Dopisz_Linie(const QStringList &linie);
@@ -112,8 +116,11 @@ private:
     QComboBox *Lista_Bajtow(const QString &name, QWidget *parent, int ostatni = 255);
     QLabel *Etykieta(const char *name, int index, QWidget *parent);
     void Pokaz_Nasluchiwanie(bool wlaczone);
-    // The page's part of a send: the lock, the messages and the log around a send of the link.
-    Przebieg_USB_Test Przebieg();
+    // The page's part of a send: the lock around it; the log and the messages come from
+    // the cable's thread as it goes. `wiersze`: the rows are stored at its end.
+    bool Zacznij_Wysylke();
+    void Koniec_Wysylki();
+    bool m_zapiszWiersze = false;
     void Pokaz_Blad(Blad_USB_Test blad);
     void Zapisz_Ustawienia_Zglos();
 
