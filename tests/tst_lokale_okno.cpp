@@ -6,10 +6,15 @@
 #include "support/PdfWords.h"
 #include "support/RecordingDevice.h"
 #include "ui/Drukowanie_Tekstu.h"
+#include "ui/Unit_Import_CSV.h"
+#include "ui/Unit_Tabela_Kodow.h"
 #include "ui/Unit_Wizytowki.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
@@ -27,6 +32,8 @@ private slots:
     void residentsTravelWithTheSettingsFile();
     void everyCardAndTheChangedOnes();
     void uncheckedBoxLeavesTheSheetAsItWas();
+    void csvThroughTheFileMenu();
+    void codeTableDialogCountsWeakAndShared();
 
 private:
     std::unique_ptr<MainWindowFixture> f;
@@ -78,6 +85,8 @@ void tst_lokale_okno::init()
 void tst_lokale_okno::cleanup()
 {
     TForm_Main::setFileDialogAnswerer({});
+    TForm_Import_CSV::setModalRunner({});
+    TForm_Tabela_Kodow::setModalRunner({});
     TForm_Wizytowki::setModalRunner({});
     TForm_Wizytowki::setPdfDialogAnswerer({});
     setPrintDialogAnswerer({});
@@ -268,6 +277,116 @@ void tst_lokale_okno::uncheckedBoxLeavesTheSheetAsItWas()
             if (s.kind != RecordingDevice::Shape::Rect || s.box.width() < 90)
                 QVERIFY(!Pole_Mieszkanca_Wizytowki(k).intersects(s.box));
     }
+}
+
+void tst_lokale_okno::csvThroughTheFileMenu()
+{
+    TForm_Main &okno = *f->window;
+    tab().Ustaw_Parametr(1, QStringLiteral("1"));
+    tab().Ustaw_Parametr(2, QStringLiteral("3"));
+    tab().Ustaw_Kod_Lokalu(1, QStringLiteral("0042"));
+    tab().Ustaw_Kod_Lokalu(2, QStringLiteral("1357"));
+    tab().Ustaw_Kod_Lokalu(3, QStringLiteral("2468"));
+    for (int n = 1; n <= 3; ++n)
+        for (int a = 0; a < 3; ++a)
+            tab().Ustaw_Dzwonek(n, a, QStringLiteral("  1"));
+    tab().Lokatorzy.Nazwisko[2] = QStringLiteral("Łoś");
+
+    // Out: the served apartments, English headers in English.
+    odpowiedzi << plik(QStringLiteral("lokale.csv"));
+    okno.Action_Plik_Eksport_CSV->trigger();
+    QCOMPARE(czytaj(plik(QStringLiteral("lokale.csv"))),
+             QByteArray("\xEF\xBB\xBF" "Apartment;Code;Per;L-s;OpI;Resident;Note\r\n"
+                        "1;=\"0042\";1;1;1;;\r\n2;=\"1357\";1;1;1;\xC5\x81o\xC5\x9B;\r\n3;=\"2468\";1;1;1;;\r\n"));
+
+    // In: a preview of every change and refusal; Cancel leaves everything as it was.
+    const QString wejscie = plik(QStringLiteral("nowe.csv"));
+    QFile c(wejscie);
+    QVERIFY(c.open(QIODevice::WriteOnly));
+    c.write("Lokal,Kod,Pod,Mieszkaniec\n1,7,0,Nowak\n9,1111,0,X\n3,12b4,0,Y\n");
+    c.close();
+    QStringList zmiany, odrzucone;
+    QString podsumowanie;
+    bool zastosuj = false;
+    TForm_Import_CSV::setModalRunner([&](TForm_Import_CSV &d) {
+        podsumowanie = d.Label_Podsumowanie->text();
+        zmiany.clear();
+        odrzucone.clear();
+        for (int i = 0; i < d.Lista_Zmian->count(); ++i)
+            zmiany << d.Lista_Zmian->item(i)->text();
+        for (int i = 0; i < d.Lista_Odrzuconych->count(); ++i)
+            odrzucone << d.Lista_Odrzuconych->item(i)->text();
+        QTest::mouseClick(zastosuj ? d.Button_Zastosuj : d.Button_Anuluj, Qt::LeftButton);
+        QVERIFY(!d.isVisible());
+    });
+    odpowiedzi << wejscie;
+    okno.Action_Plik_Import_CSV->trigger();
+    QCOMPARE(podsumowanie, QStringLiteral("Changes: 3, rejected rows: 2"));
+    QCOMPARE(zmiany, (QStringList{"Apartment 1, Code: 0042 → 0007", "Apartment 1, OpI: 1 → 0",
+                                  "Apartment 1, Resident: \"\" → \"Nowak\""}));
+    QCOMPARE(odrzucone, (QStringList{"Row 3: apartment outside the served range 1-3", "Row 4: bad code"}));
+    QCOMPARE(tab().Kod_Lokalu(1), QStringLiteral("0042"));
+    QVERIFY(tab().Lokatorzy.Nazwisko[1].isEmpty());
+
+    // Apply: the grid, the residents and the image at once.
+    zastosuj = true;
+    odpowiedzi << wejscie;
+    okno.Action_Plik_Import_CSV->trigger();
+    QCOMPARE(tab().Kod_Lokalu(1), QStringLiteral("0007"));
+    QCOMPARE(tab().Dzwonek(1, 2), QStringLiteral("  0"));
+    QCOMPARE(tab().Lokatorzy.Nazwisko[1], QStringLiteral("Nowak"));
+    QCOMPARE(tab().Kod_Lokalu(3), QStringLiteral("2468"));
+    QCOMPARE(okno.Dane().Kod_Lokalu(1), QStringLiteral("0007"));
+
+    // A file without an apartment column: said, no preview.
+    QVERIFY(c.open(QIODevice::WriteOnly));
+    c.write("Code;Name\r\n1;2\r\n");
+    c.close();
+    podsumowanie.clear();
+    f->messages.clear();
+    odpowiedzi << wejscie;
+    okno.Action_Plik_Import_CSV->trigger();
+    QVERIFY(podsumowanie.isEmpty());
+    QCOMPARE(f->messages.texts(), QStringList{WJ(1140)});
+}
+
+void tst_lokale_okno::codeTableDialogCountsWeakAndShared()
+{
+    TForm_Main &okno = *f->window;
+    okno.Tryb_Kody = true;
+    okno.Wybor_Urzadzenia(1, false);
+    // Judged from the codes of a table, as the rule is written.
+    const auto uwagi = [](int n) {
+        const QStringList k = Generuj_Kody_Tabeli(n).mid(0, 64);
+        int slabe = 0, wspolne = 0;
+        for (const QString &c : k) {
+            slabe += QStringLiteral("0123456789").contains(c) || QStringLiteral("9876543210").contains(c) || c == QString(4, c[0]);
+            wspolne += k.count(c) > 1;
+        }
+        return slabe == 0 && wspolne == 0 ? QStringLiteral("No weak and no shared codes")
+                                          : QStringLiteral("Weak codes: %1, shared codes: %2").arg(slabe).arg(wspolne);
+    };
+    bool otwarty = false;
+    TForm_Tabela_Kodow::setModalRunner([&](TForm_Tabela_Kodow &d) {
+        otwarty = true;
+        QCOMPARE(d.Label_Uwagi_Tabeli->text(), uwagi(0));
+        QComboBox *numer = d.D1_ComboBox_Nr_Tabeli_Kodow;
+        numer->setFocus();
+        QTest::keyClicks(numer, QStringLiteral("1234"));
+        QCOMPARE(numer->currentIndex(), 1234);
+        QCOMPARE(d.Label_Uwagi_Tabeli->text(), uwagi(1234));
+        QVERIFY(d.Label_Uwagi_Tabeli->text().startsWith(QStringLiteral("Weak codes: ")));
+        QTest::mouseClick(d.Button_Nastepna_Bez_Uwag, Qt::LeftButton);
+        const int n = numer->currentIndex();
+        QVERIFY(n > 1234);
+        QCOMPARE(d.Label_Uwagi_Tabeli->text(), QStringLiteral("No weak and no shared codes"));
+        for (int m = 1235; m < n; ++m)
+            QVERIFY(uwagi(m) != QStringLiteral("No weak and no shared codes"));
+        // Only the choice moved: the codes wait for generate.
+        QVERIFY(!d.Czy_Wygenerowano());
+    });
+    QTest::mouseClick(okno.D1_BitBtn_Generuj_tabele_kodow, Qt::LeftButton);
+    QVERIFY(otwarty);
 }
 
 QTEST_MAIN(tst_lokale_okno)

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+struct Podglad_Importu;
 struct Wynik_Tiku_USB;
 struct Wynik_VORU;
 struct Zlecenie_VORU;
@@ -213,6 +214,10 @@ public:
     void Action_Plik_Zapisz_jako_ustawieniaExecute();
     // The open dialog in the backups folder.
     void Action_Plik_Kopie_zapasoweExecute();
+    // Apartments in and out of a spreadsheet; an import is previewed and applied at once.
+    void Action_Plik_Eksport_CSVExecute();
+    void Action_Plik_Import_CSVExecute();
+    void Zastosuj_Import_CSV(const Podglad_Importu &p);
     // A settings file named outside the open dialog (the command line, a file manager's
     // double-click), opened as the open action opens the file chosen in the dialog.
     void Otworz_Plik_Ustawien(const QString &plik);
@@ -276,6 +281,8 @@ private:
     void Zapisz_Nr_Jezyka();
     // An open or save dialog; `folder` empty: the folder the dialogs last used.
     QString Pokaz_Dialog_Pliku(bool zapis, const QString &folder = QString());
+    // The same dialogs for a CSV file.
+    QString Pokaz_Dialog_CSV(bool zapis);
     // The last write's end (m_ostatniZapis) under the gauge, in the current language.
     void Pokaz_Wynik_Zapisu();
     void Ustaw_Tytul(const QString &plik);
@@ -370,6 +377,8 @@ public:
     QAction *Action_Plik_Zapisz_jako_ustawienia = nullptr;
     QAction *Action_Plik_Zamknij = nullptr;
     QAction *Action_Plik_Kopie_zapasowe = nullptr;
+    QAction *Action_Plik_Eksport_CSV = nullptr;
+    QAction *Action_Plik_Import_CSV = nullptr;
     QAction *Action_Opcje_Admin = nullptr;
     QAction *ActionOpcjeAdmin1 = nullptr; // its menu item
     QAction *Action_VORU_odczytaj_ustawienia = nullptr;

@@ -38,6 +38,21 @@ QString TForm_Main::Folder_Dialogow()
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
+QString TForm_Main::Pokaz_Dialog_CSV(bool zapis)
+{
+    const QString title = WJ(zapis ? 1130 : 1131);
+    const QString filter = WJ(1132);
+    if (g_fileAnswerer)
+        return g_fileAnswerer(zapis, title, filter, m_folderDialogow);
+    QFileDialog d(this, title, m_folderDialogow, filter);
+    d.setDefaultSuffix(QStringLiteral("csv"));
+    d.setAcceptMode(zapis ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    d.setFileMode(zapis ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
+        return QString();
+    return d.selectedFiles().first();
+}
+
 QString TForm_Main::Pokaz_Dialog_Pliku(bool zapis, const QString &folder)
 {
     const QString title = WJ(zapis ? 681 : 680);
