@@ -3,8 +3,9 @@
 // real 9600-baud cable: one unit that answers, one that stays silent. A 10 ms timer on the
 // window's thread notes the longest gap between two of its ticks during a read, a checked
 // write, a read of the silent unit, the silent unit's plug-in (the monitor's version
-// question) and one second of listening; each is printed beside how long it took.
-// Goal: no gap above 50 ms.
+// question) and one second of listening; each is printed beside how long it took, and
+// beside one second of the window idle with its monitor ticking, measured in the same
+// run (what the machine itself costs). Goal: no gap above 50 ms.
 //
 //   bench_okno_w_biegu [repetitions]
 #include "lang/Teksty_WJ.h"
@@ -170,18 +171,22 @@ int main(int argc, char *argv[])
         a->Timer_SplashTimer();
         czekaj([&] { return a->Monitor() && a->Monitor()->Wersja_Odczytana(); });
 
+        auto sekunda = [] {
+            return [t = std::make_shared<QElapsedTimer>()]() mutable {
+                if (!t->isValid())
+                    t->start();
+                return t->elapsed() >= 1000;
+            };
+        };
         QList<Pomiar> runda;
+        runda << zmierz("idle second (baseline)", [] {}, sekunda());
         runda << zmierz("read", [&] { przycisk(*a, "Button_Odczytaj_Dane_Podstawowe")->click(); },
                         [&] { return wolne(*a); });
         runda << zmierz("checked write", [&] { przycisk(*a, "Button_Zapisz_Dane_Podstawowe")->click(); },
                         [&] { return wolne(*a); });
         runda << zmierz("listening second",
                         [&] { a->Zakladka_USB_Test()->D1_Button_USB_Test_Wlacz_Nasluchiwanie_USB->click(); },
-                        [t = std::make_shared<QElapsedTimer>()]() mutable {
-                            if (!t->isValid())
-                                t->start();
-                            return t->elapsed() >= 1000;
-                        });
+                        sekunda());
         a->Zakladka_USB_Test()->D1_Button_USB_Test_Wylacz_Nasluchiwanie_USB->click();
 
         auto b = okno(milczy.port, bB);
@@ -196,11 +201,17 @@ int main(int argc, char *argv[])
         b.reset();
         a.reset();
     }
-    double najgorsza = 0;
-    for (const Pomiar &p : wszystkie)
-        najgorsza = std::max(najgorsza, p.przerwaMs);
-    std::printf("longest gap %.1f ms (goal %.0f ms or below): %s\n", najgorsza, Cel_Przerwy_ms,
-                najgorsza <= Cel_Przerwy_ms ? "met" : "NOT met");
+    double najgorsza = 0, spoczynek = 0;
+    for (const Pomiar &p : wszystkie) {
+        if (QByteArray(p.nazwa).startsWith("idle"))
+            spoczynek = std::max(spoczynek, p.przerwaMs);
+        else
+            najgorsza = std::max(najgorsza, p.przerwaMs);
+    }
+    std::printf("longest gap during an exchange %.1f ms (goal %.0f ms or below): %s; idle baseline %.1f ms, "
+                "ratio %.2f\n",
+                najgorsza, Cel_Przerwy_ms, najgorsza <= Cel_Przerwy_ms ? "met" : "NOT met", spoczynek,
+                spoczynek > 0 ? najgorsza / spoczynek : 0.0);
     TForm_Main::setMessageAnswerer({});
     Ustaw_Folder_INI(QString());
     return 0;

@@ -48,11 +48,11 @@ bool Ustaw_Wyjscie(const QCommandLineParser &parser, QString *blad)
 
 bool Wyjscie_JSON() { return g_json; }
 
-void Wypisz_Ustawienia(const SettingsTab &tab, const QString &opis)
+void Wypisz_Ustawienia(const Ustawienia &u)
 {
     if (g_json)
-        return json(Ustawienia_JSON(Ustawienia_Po_Nazwie(tab, opis)));
-    for (const QString &l : Tekst_Ustawien(tab, opis))
+        return json(Ustawienia_JSON(Ustawienia_Po_Nazwie(u)));
+    for (const QString &l : Tekst_Ustawien(u))
         linia(l);
     std::fflush(stdout);
 }

@@ -16,7 +16,7 @@ bool Ustaw_Wyjscie(const QCommandLineParser &parser, QString *blad);
 bool Wyjscie_JSON();
 
 // Every setting of a file, for show.
-void Wypisz_Ustawienia(const SettingsTab &tab, const QString &opis);
+void Wypisz_Ustawienia(const Ustawienia &u);
 
 // Every setting that differs; true when one does.
 bool Wypisz_Roznice(const QList<Ustawienie> &a, const QList<Ustawienie> &b);

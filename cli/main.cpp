@@ -13,7 +13,7 @@
 #include "model/Plik_Ustawien.h"
 #include "model/Reguly_Ustawien.h"
 #include "model/Sila_Kodow.h"
-#include "model/SettingsTab.h"
+#include "model/Ustawienia.h"
 #include "model/Tekst_Ustawien.h"
 #include "model/Wizytowki.h"
 #include "print/Arkusze.h"
@@ -46,6 +46,7 @@ enum Status {
     Blad_Pliku = 3,
     Zle_Haslo = 4,
     Nie_Potwierdzono = 5,
+    Brak_Hasla = 6,     // the unit did not answer the installer password question
     Rozne = 1,          // diff: the settings differ, as diff(1) says it
 };
 
@@ -56,7 +57,7 @@ const char Opis_Statusow[] =
     "Exit status: 0 success; 1 no cable, the cable does not open, the unit does not answer, "
     "a transmission error, or the unit holds other settings than were written; 2 wrong usage; "
     "3 the settings file or the backup cannot be read or written; 4 installer password refused; "
-    "5 the overwrite was not confirmed. diff: 0 the settings are equal, 1 they differ, 3 a file "
+    "5 the overwrite was not confirmed; 6 the unit did not answer the installer password question. diff: 0 the settings are equal, 1 they differ, 3 a file "
     "cannot be read.";
 
 const QString &Haslo_Domyslne = Haslo_Instalatora_Domyslne;
@@ -155,6 +156,7 @@ int statusPrzebiegu(const Wynik_VORU &w)
     switch (w.stan) {
     case Stan_VORU::Gotowe: return Sukces;
     case Stan_VORU::Zle_Haslo: return Zle_Haslo;
+    case Stan_VORU::Brak_Hasla: return Brak_Hasla;
     case Stan_VORU::Odmowa: return Nie_Potwierdzono;
     case Stan_VORU::Blad_Zbierania: return Blad_Pliku;
     case Stan_VORU::Kopia_Niezapisana: return Blad_Pliku;
@@ -174,13 +176,14 @@ bool zapytaj(const Komunikat_VORU &pytanie)
     return !a.isEmpty() && (WJ(180).toLower().startsWith(a) || QStringLiteral("yes").startsWith(a));
 }
 
-// A settings file into the editors, as opening it in the program does.
-int otworzPlik(const QString &sciezka, Plik_Ustawien::Wynik_Odczytu &plik, SettingsTab &tab)
+// A settings file into the settings, as opening it in the program does.
+int otworzPlik(const QString &sciezka, Plik_Ustawien::Wynik_Odczytu &plik, Ustawienia &tab)
 {
     plik = Plik_Ustawien::Odczytaj(sciezka);
     switch (plik.stan) {
     case Plik_Ustawien::Wynik_Odczytu::Wczytany:
-        tab.D1_Dane_Podstawowe_z_Tablicy_do_StringGridow(plik.dane);
+        tab.Pokaz_Obraz(plik.dane);
+        tab.Opis = plik.opis;
         return Sukces;
     case Plik_Ustawien::Wynik_Odczytu::Odrzucony: {
         QString t = WJ(plik.nr_tekstu);
@@ -205,12 +208,12 @@ int wypiszRoznice(const QList<Ustawienie> &a, const QList<Ustawienie> &b)
 int porownaj(const QString &a, const QString &b)
 {
     Plik_Ustawien::Wynik_Odczytu plikA, plikB;
-    SettingsTab tabA, tabB;
+    Ustawienia tabA, tabB;
     if (const int s = otworzPlik(a, plikA, tabA); s != Sukces)
         return s;
     if (const int s = otworzPlik(b, plikB, tabB); s != Sukces)
         return s;
-    return wypiszRoznice(Ustawienia_Po_Nazwie(tabA, plikA.opis), Ustawienia_Po_Nazwie(tabB, plikB.opis));
+    return wypiszRoznice(Ustawienia_Po_Nazwie(tabA), Ustawienia_Po_Nazwie(tabB));
 }
 
 struct Polecenie
@@ -233,7 +236,7 @@ int przebieg(const Polecenie &p)
     // diff --unit: the file against one read of the unit.
     const bool porownanie = p.nazwa == QLatin1String("diff");
     Plik_Ustawien::Wynik_Odczytu plik;
-    SettingsTab tab, tabPliku;
+    Ustawienia tab, tabPliku;
     Dane_Podstawowe dane;
     if (porownanie) {
         if (const int s = otworzPlik(p.plik, plik, tabPliku); s != Sukces)
@@ -294,10 +297,10 @@ int przebieg(const Polecenie &p)
             blad(0, b);
     };
     if (!przywracanie)
-        pr.Zbierz = [&](Dane_Podstawowe &d, int) { return tab.D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(d); };
+        pr.Zbierz = [&](Dane_Podstawowe &d, int) { return tab.Zbierz_Obraz(d); };
     if (p.kopia)
         pr.Zapisz_Kopie = [](const Dane_Podstawowe &obraz) { return Kopie_Ustawien::Zapisz(obraz); };
-    pr.Pokaz = [&](const Dane_Podstawowe &d, int) { tab.D1_Dane_Podstawowe_z_Tablicy_do_StringGridow(d); };
+    pr.Pokaz = [&](const Dane_Podstawowe &d, int) { tab.Pokaz_Obraz(d); };
 
     Odczyt_Zapis_Centrali run(kabel->api(), kabel->clock());
     const Wynik_VORU w = zapis ? run.Zapisz(dane, pr) : run.Odczytaj(dane, pr);
@@ -317,33 +320,32 @@ int przebieg(const Polecenie &p)
         return Sukces;
     }
     // The unit keeps no description: only the file's is there to compare.
-    if (porownanie)
-        return wypiszRoznice(Ustawienia_Po_Nazwie(tabPliku, plik.opis), Ustawienia_Po_Nazwie(tab, plik.opis));
+    if (porownanie) {
+        tab.Opis = plik.opis;
+        return wypiszRoznice(Ustawienia_Po_Nazwie(tabPliku), Ustawienia_Po_Nazwie(tab));
+    }
 
     // Saved as the program saves after a read: the editors gathered into the image.
-    if (!tab.D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(dane))
+    if (!tab.Zbierz_Obraz(dane))
         return blad(Blad_Pliku, QStringLiteral("%1: the settings cannot be gathered for saving").arg(p.plik));
     const Plik_Ustawien::Wynik_Zapisu z = Plik_Ustawien::Zapisz(p.plik, dane, QString());
     return z.ok ? Sukces : blad(Blad_Pliku, z.komunikat);
 }
 
 // The weak and shared codes among the served apartments, one line each.
-void wypiszUwagi(const SettingsTab &tab)
+void wypiszUwagi(const Ustawienia &tab)
 {
-    QStringList kody{QString()};
-    for (int n = 1; n <= Liczba_Lokali_z_Kodem; ++n)
-        kody.append(tab.Kod_Lokalu(n));
-    for (const Uwaga_Kodu &u : Uwagi_Kodow(kody, Pierwszy_Obslugiwany(tab), Ostatni_Obslugiwany(tab)))
+    for (const Uwaga_Kodu &u : Uwagi_Ustawien(tab))
         wypisz(stdout, Tekst_Uwagi(u));
 }
 
 int pokaz(const QString &sciezka)
 {
     Plik_Ustawien::Wynik_Odczytu plik;
-    SettingsTab tab;
+    Ustawienia tab;
     if (const int s = otworzPlik(sciezka, plik, tab); s != Sukces)
         return s;
-    Wypisz_Ustawienia(tab, plik.opis);
+    Wypisz_Ustawienia(tab);
     if (!Wyjscie_JSON())
         wypiszUwagi(tab);
     return Sukces;
@@ -367,9 +369,9 @@ int kody(const QStringList &args)
         return blad(Blad_Uzycia, QStringLiteral("codes takes one code table number"));
     if (!numerTabeli(args[0], &numer))
         return blad(Blad_Uzycia, QStringLiteral("%1 is not a code table number 0 to 9999").arg(args[0]));
-    SettingsTab tab;
-    tab.Ustaw_Tabele_Kodow(Numer_Tabeli_Tekst(numer), Generuj_Kody_Tabeli(numer));
-    wypisz(stdout, QStringLiteral("%1: %2").arg(WJ(55).trimmed(), tab.Numer_Tabeli_kodow_lokali()));
+    Ustawienia tab;
+    tab.Ustaw_Tabele_Kodow(numer, Generuj_Kody_Tabeli(numer));
+    wypisz(stdout, QStringLiteral("%1: %2").arg(WJ(55).trimmed(), Ustawienia::Cztery_Cyfry(tab.Numer_Tabeli_Kodow)));
     for (const QString &linia : Tekst_Kodow_Lokali(tab))
         wypisz(stdout, linia);
     // A table on its own serves every apartment.
@@ -411,19 +413,19 @@ int ustawTabele(const QStringList &args)
     if (!numerTabeli(args[1], &numer))
         return blad(Blad_Uzycia, QStringLiteral("%1 is not a code table number 0 to 9999").arg(args[1]));
     Plik_Ustawien::Wynik_Odczytu plik;
-    SettingsTab tab;
+    Ustawienia tab;
     if (const int s = otworzPlik(args[0], plik, tab); s != Sukces)
         return s;
-    tab.Ustaw_Tabele_Kodow(Numer_Tabeli_Tekst(numer), Generuj_Kody_Tabeli(numer));
+    tab.Ustaw_Tabele_Kodow(numer, Generuj_Kody_Tabeli(numer));
     Dane_Podstawowe dane = plik.dane;
-    if (!tab.D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(dane))
+    if (!tab.Zbierz_Obraz(dane))
         return blad(Blad_Pliku, QStringLiteral("%1: the settings cannot be gathered for saving").arg(args[0]));
     const Plik_Ustawien::Wynik_Zapisu z = Plik_Ustawien::Zapisz(args[0], dane, plik.opis);
     return z.ok ? Sukces : blad(Blad_Pliku, z.komunikat);
 }
 
 // A settings file with its residents, as the program opens it.
-int otworzZMieszkancami(const QString &sciezka, Plik_Ustawien::Wynik_Odczytu &plik, SettingsTab &tab)
+int otworzZMieszkancami(const QString &sciezka, Plik_Ustawien::Wynik_Odczytu &plik, Ustawienia &tab)
 {
     if (const int s = otworzPlik(sciezka, plik, tab); s != Sukces)
         return s;
@@ -440,11 +442,11 @@ int eksportCSV(const QStringList &args)
     if (args.size() != 2)
         return blad(Blad_Uzycia, QStringLiteral("export-csv takes one settings file and one CSV file"));
     Plik_Ustawien::Wynik_Odczytu plik;
-    SettingsTab tab;
+    Ustawienia tab;
     if (const int s = otworzZMieszkancami(args[0], plik, tab); s != Sukces)
         return s;
     QSaveFile f(args[1]);
-    if (!f.open(QIODevice::WriteOnly) || f.write(Zapisz_CSV(Lokale_z_Zakladki(tab, tab.Lokatorzy), Nr_Jezyka == 0)) < 0
+    if (!f.open(QIODevice::WriteOnly) || f.write(Zapisz_CSV(Lokale_z_Ustawien(tab), Nr_Jezyka == 0)) < 0
         || !f.commit())
         return blad(Blad_Pliku, QDir::toNativeSeparators(args[1]) + QStringLiteral(": ") + f.errorString());
     return Sukces;
@@ -458,14 +460,14 @@ int importCSV(const QStringList &args, bool mimoOdrzuconych)
     if (args.size() != 2)
         return blad(Blad_Uzycia, QStringLiteral("import-csv takes one settings file and one CSV file"));
     Plik_Ustawien::Wynik_Odczytu plik;
-    SettingsTab tab;
+    Ustawienia tab;
     if (const int s = otworzZMieszkancami(args[0], plik, tab); s != Sukces)
         return s;
     QFile f(args[1]);
     if (!f.open(QIODevice::ReadOnly))
         return blad(Blad_Pliku, QDir::toNativeSeparators(args[1]) + QStringLiteral(": ") + f.errorString());
     const Podglad_Importu p =
-        Przejrzyj_Import(f.readAll(), Lokale_z_Zakladki(tab, tab.Lokatorzy), Pierwszy_Obslugiwany(tab), Ostatni_Obslugiwany(tab));
+        Przejrzyj_Import(f.readAll(), Lokale_z_Ustawien(tab), Pierwszy_Obslugiwany(tab), Ostatni_Obslugiwany(tab));
     if (!p.ok)
         return blad(Blad_Pliku, QDir::toNativeSeparators(args[1]) + QStringLiteral(": ") + WJ(1140));
     for (const QString &linia : Raport_Importu(p))
@@ -475,15 +477,15 @@ int importCSV(const QStringList &args, bool mimoOdrzuconych)
                                     .arg(QDir::toNativeSeparators(args[0])));
     if (p.zmiany.isEmpty())
         return Sukces;
-    Zastosuj_Import(p, tab, tab.Lokatorzy);
+    Zastosuj_Import(p, tab);
     Dane_Podstawowe dane = plik.dane;
-    if (!tab.D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(dane))
+    if (!tab.Zbierz_Obraz(dane))
         return blad(Blad_Pliku, QStringLiteral("%1: the settings cannot be gathered for saving").arg(args[0]));
     // The residents first: a failure there leaves the settings file as it was.
     const Wynik_Mieszkancow m = Zapisz_Mieszkancow(args[0], tab.Lokatorzy);
     if (!m.ok)
         return blad(Blad_Pliku, m.komunikat);
-    const Plik_Ustawien::Wynik_Zapisu z = Plik_Ustawien::Zapisz(args[0], dane, plik.opis);
+    const Plik_Ustawien::Wynik_Zapisu z = Plik_Ustawien::Zapisz(args[0], dane, tab.Opis);
     return z.ok ? Sukces : blad(Blad_Pliku, z.komunikat);
 }
 
@@ -503,10 +505,10 @@ struct Karty
 int karty(const Karty &k)
 {
     Plik_Ustawien::Wynik_Odczytu plik;
-    SettingsTab tab;
+    Ustawienia tab;
     if (const int s = otworzZMieszkancami(k.plik, plik, tab); s != Sukces)
         return s;
-    const Dane_Wizytowek d = Dane_Wizytowek_z_Zakladki(tab, plik.opis, QDate::currentDate());
+    const Dane_Wizytowek d = Dane_Wizytowek_z_Zakladki(tab, QDate::currentDate());
     Arkusz a;
     if (k.kody) {
         a.tryb = Arkusz_Tabela_Kodow;
@@ -515,7 +517,7 @@ int karty(const Karty &k)
         QList<int> adresy = Obslugiwane_Adresy(d);
         if (!k.zmienioneOd.isEmpty()) {
             Plik_Ustawien::Wynik_Odczytu stary;
-            SettingsTab tabStara;
+            Ustawienia tabStara;
             if (const int s = otworzPlik(k.zmienioneOd, stary, tabStara); s != Sukces)
                 return s;
             adresy = Zmienione_Adresy(d, Dane_Wizytowek_z_Zakladki(tabStara).Kody_Wizytowek);

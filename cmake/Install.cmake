@@ -119,8 +119,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.example.com/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The name cards' fonts, which no library pulls in.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-crosextra-carlito, fonts-liberation")
+# The name cards' fonts and Qt's Polish texts, which no library pulls in.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-crosextra-carlito, fonts-liberation, qt6-translations-l10n")
 set(CPACK_DEBIAN_VEZO_PACKAGE_RECOMMENDS "vezo-www")
 set(CPACK_DEBIAN_WWW_PACKAGE_DEPENDS "vezo (= ${PROJECT_VERSION})")
 set(CPACK_DEBIAN_VEZO_PACKAGE_CONTROL_EXTRA ${VEZO_DATA}/debian/postinst)

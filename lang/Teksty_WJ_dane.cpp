@@ -493,6 +493,15 @@ const Wpis_WJ Wpisy_WJ[] = {
     {799, u"Znaku „%1” nie można wysłać do centrali VEZO: centrala przyjmuje tylko znaki strony kodowej Windows-1250. Nic nie zostało wysłane.",
           u"The character \"%1\" cannot be sent to the VEZO central: it takes only the characters of the Windows-1250 code page. Nothing was sent.",
           u"Znak „%1” nie je možné odoslať do ústredne VEZO: ústredňa prijíma iba znaky kódovej stránky Windows-1250. Nič nebolo odoslané."},
+    // The unit answered its version but not the installer password question: not a
+    // refused password.
+    {1000, u"Centrala VEZO nie odpowiedziała na pytanie o hasło instalatora. Proszę sprawdzić połączenie z centralą i spróbować ponownie.",
+           u"The VEZO central did not answer the question for the installer password. Please check the connection to the central and try again.",
+           u"Ústredňa VEZO neodpovedala na otázku na heslo inštalátora. Skontrolujte pripojenie k ústredni a skúste to znova."},
+    // A settings file that is not a regular file (a named pipe, a device). %1 is the path.
+    {1001, u"%1 nie jest zwykłym plikiem, więc nie może być plikiem ustawień.",
+           u"%1 is not a regular file, so it cannot be a settings file.",
+           u"%1 nie je obyčajný súbor, preto nemôže byť súborom nastavení."},
     // A run ended by its Cancel button, the line under the gauge: a read, a write before it wrote.
     {1020, u"Odczyt przerwany. Nic nie zostało zmienione.",
            u"Read cancelled. Nothing was changed.",
@@ -506,6 +515,12 @@ const Wpis_WJ Wpisy_WJ[] = {
            u"Program sa zatvorí po skončení zápisu do VEZO a jeho kontroly."},
     // The button beside the gauge.
     {1023, u"Przerwij", u"Cancel", u"Prerušiť"},
+    // Names screen readers give to what shows no caption of its own.
+    {1100, u"Kody otwierania lokali", u"Access codes of the apartments", u"Kódy otvárania bytov"},
+    {1101, u"Postęp odczytu lub zapisu", u"Progress of the read or write", u"Priebeh načítania alebo uloženia"},
+    {1102, u"Lampka połączenia", u"Connection lamp", u"Kontrolka pripojenia"},
+    {1103, u"połączono", u"connected", u"pripojené"},
+    {1104, u"brak kabla", u"no cable", u"žiadny kábel"},
     // Weak and shared codes. %1 apartment, %2 code, %3 the reason (1121 to 1123).
     {1120, u"Lokal %1: kod %2 jest słaby (%3).", u"Apartment %1: code %2 is weak (%3).", u"Byt %1: kód %2 je slabý (%3)."},
     {1121, u"cztery jednakowe cyfry", u"four equal digits", u"štyri rovnaké číslice"},

@@ -94,17 +94,26 @@ bool Odczyt_Zapis_Centrali::wspolnyStart(const Przebieg_VORU &p, Wynik_VORU &w, 
     return true;
 }
 
-bool Odczyt_Zapis_Centrali::bramkaHasla(const Przebieg_VORU &p, Start &s) const
+Stan_VORU Odczyt_Zapis_Centrali::bramkaHasla(const Przebieg_VORU &p, Start &s) const
 {
     if (s.wersja == Wersja_39 || p.Tryb_Admin)
-        return true;
+        return Stan_VORU::Gotowe;
     const QString &pole = p.Haslo_Instalatora;
     // The unit is asked only once the master prefix matches.
     if (pole.left(4) != Prefiks_Hasla_Instalatora)
-        return false;
+        return Stan_VORU::Zle_Haslo;
     const QString haslo = Wymiana(m_api, m_clock, s.Uchwyt_USB).D1_Odczytaj_Haslo_Instalatora();
-    // "----" is the silent unit's answer, never a password.
-    return haslo != QLatin1String("----") && pole.mid(4, 4) == haslo;
+    // "----" is the silent unit's answer, never a password: a unit that does not answer
+    // has not refused the password either.
+    if (haslo == QLatin1String("----"))
+        return Stan_VORU::Brak_Hasla;
+    return pole.mid(4, 4) == haslo ? Stan_VORU::Gotowe : Stan_VORU::Zle_Haslo;
+}
+
+void Odczyt_Zapis_Centrali::odmowaBramki(const Przebieg_VORU &p, Wynik_VORU &w, Stan_VORU stan, int nrZlegoHasla) const
+{
+    const int nr = stan == Stan_VORU::Brak_Hasla ? 1000 : nrZlegoHasla;
+    komunikat(p, w, stan, Komunikat({{nr, 0}}, Rodzaj_Komunikatu::Ostrzezenie));
 }
 
 int Odczyt_Zapis_Centrali::czytajBloki(Wymiana &wymiana, Dane_Podstawowe &dane, const Przebieg_VORU &p, int maksimum,
@@ -134,10 +143,11 @@ Wynik_VORU Odczyt_Zapis_Centrali::Odczytaj(Dane_Podstawowe &dane, const Przebieg
         return w;
     auto postep = [&](int n) { pokazPostep(p, n, Maks_Postepu_Odczytu); };
 
+    Stan_VORU bramka = Stan_VORU::Gotowe;
     if (!Wersja_Obslugiwana(s.wersja)) {
         komunikat(p, w, Stan_VORU::Brak_Odpowiedzi, Komunikat({{731, 2}, {742, 0}}, Rodzaj_Komunikatu::Ostrzezenie));
-    } else if (!bramkaHasla(p, s)) {
-        komunikat(p, w, Stan_VORU::Zle_Haslo, Komunikat({{737, 0}}, Rodzaj_Komunikatu::Ostrzezenie));
+    } else if ((bramka = bramkaHasla(p, s)) != Stan_VORU::Gotowe) {
+        odmowaBramki(p, w, bramka, 737);
     } else {
         Wymiana wymiana(m_api, m_clock, s.Uchwyt_USB);
         w.stan = Stan_VORU::Gotowe;
@@ -172,10 +182,11 @@ Wynik_VORU Odczyt_Zapis_Centrali::Zapisz(Dane_Podstawowe &dane, const Przebieg_V
         return w;
     }
     const Komunikat_VORU pytanie = Komunikat({{725, 1}, {726, 0}}, Rodzaj_Komunikatu::Pytanie);
+    Stan_VORU bramka = Stan_VORU::Gotowe;
     if (!p.Pytanie || !p.Pytanie(pytanie)) {
         w.stan = Stan_VORU::Odmowa;
-    } else if (!bramkaHasla(p, s)) {
-        komunikat(p, w, Stan_VORU::Zle_Haslo, Komunikat({{730, 0}}, Rodzaj_Komunikatu::Ostrzezenie));
+    } else if ((bramka = bramkaHasla(p, s)) != Stan_VORU::Gotowe) {
+        odmowaBramki(p, w, bramka, 730);
     } else if (p.Zbierz && !p.Zbierz(dane, s.wersja)) {
         w.stan = Stan_VORU::Blad_Zbierania;
     } else {

@@ -44,6 +44,7 @@ enum class Stan_VORU {
     Nie_Otwarto,      // 732: the cable did not open
     Brak_Odpowiedzi,  // 731: no supported version, also after the RTS retry
     Zle_Haslo,        // 737 (read) or 730 (write)
+    Brak_Hasla,       // 1000: the unit did not answer the installer password question
     Odmowa,           // write: the question was not answered Yes; nothing written
     Blad_Zbierania,   // write: the editors could not be gathered; nothing written
     Blad_Transmisji,  // a block failed for good: 735/736 (read), 727-729 (write)
@@ -134,7 +135,10 @@ public:
 private:
     struct Start;
     bool wspolnyStart(const Przebieg_VORU &p, Wynik_VORU &w, Start &s);
-    bool bramkaHasla(const Przebieg_VORU &p, Start &s) const;
+    // The password gate: Gotowe when it passes, else Zle_Haslo or Brak_Hasla.
+    Stan_VORU bramkaHasla(const Przebieg_VORU &p, Start &s) const;
+    // Its refusal as the run reports it; `nrZlegoHasla` is 737 (read) or 730 (write).
+    void odmowaBramki(const Przebieg_VORU &p, Wynik_VORU &w, Stan_VORU stan, int nrZlegoHasla) const;
     void komunikat(const Przebieg_VORU &p, Wynik_VORU &w, Stan_VORU stan, Komunikat_VORU k) const;
     void zamknij(Start &s);
     static void pokazPostep(const Przebieg_VORU &p, int pozycja, int maksimum);

@@ -24,31 +24,34 @@ void Pracownik_Kabla::Zlec(std::function<void()> praca)
 
 void Pracownik_Kabla::Odpowiedz(bool tak)
 {
-    const QMutexLocker l(&m_mutex);
-    m_odpowiedz = tak;
-    m_warunek.wakeAll();
+    {
+        const std::lock_guard<std::mutex> l(m_mutex);
+        m_odpowiedz = tak;
+    }
+    m_warunek.notify_all();
 }
 
 void Pracownik_Kabla::Zakoncz()
 {
-    const QMutexLocker l(&m_mutex);
-    m_koniec = true;
-    m_przerwij = true;
-    m_warunek.wakeAll();
+    {
+        const std::lock_guard<std::mutex> l(m_mutex);
+        m_koniec = true;
+        m_przerwij = true;
+    }
+    m_warunek.notify_all();
 }
 
 bool Pracownik_Kabla::czekaj(const std::function<void()> &sygnal)
 {
     {
-        const QMutexLocker l(&m_mutex);
+        const std::lock_guard<std::mutex> l(m_mutex);
         if (m_koniec)
             return false;
         m_odpowiedz.reset();
     }
     sygnal();
-    QMutexLocker l(&m_mutex);
-    while (!m_odpowiedz && !m_koniec)
-        m_warunek.wait(&m_mutex);
+    std::unique_lock<std::mutex> l(m_mutex);
+    m_warunek.wait(l, [this] { return m_odpowiedz.has_value() || m_koniec; });
     const bool tak = m_odpowiedz.value_or(false);
     m_odpowiedz.reset();
     return tak;

@@ -3,11 +3,11 @@
 #include "link/MonitorUSB.h"
 #include "link/Odczyt_Zapis_Centrali.h"
 #include "link/Wysylka_USB_Test.h"
-#include <QMutex>
 #include <QObject>
-#include <QWaitCondition>
 #include <atomic>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <optional>
 
 // What a whole-image run takes from the window, copied when it is started: the window
@@ -98,8 +98,9 @@ private:
     std::function<QString()> m_powod;
     MonitorUSB m_monitor;
     std::atomic<bool> m_przerwij{false};
-    QMutex m_mutex;
-    QWaitCondition m_warunek;
+    // The standard library's, which thread checkers see through.
+    std::mutex m_mutex;
+    std::condition_variable m_warunek;
     std::optional<bool> m_odpowiedz; // under m_mutex
     bool m_koniec = false;           // under m_mutex
 };

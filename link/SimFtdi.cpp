@@ -53,11 +53,23 @@ void SimFtdi::pullReplies()
     for (const SimulatedUnit::Reply &r : m_unit.takeReplies()) {
         const qint64 at = std::max(r.atMs, m_lastAt);
         switch (m_delivery) {
-        case Delivery::Whole:
-            for (char c : r.bytes)
-                m_queue.push_back({at, quint8(c)});
-            m_lastAt = at;
+        case Delivery::Wire: {
+            qint64 t = at;
+            for (char c : r.bytes) {
+                t += ByteMs;
+                m_queue.push_back({t, quint8(c)});
+            }
+            m_lastAt = t;
             break;
+        }
+        case Delivery::Whole: {
+            // Handed over in one piece once its last byte has crossed the line.
+            const qint64 t = at + ByteMs * qint64(r.bytes.size());
+            for (char c : r.bytes)
+                m_queue.push_back({t, quint8(c)});
+            m_lastAt = t;
+            break;
+        }
         case Delivery::Split: {
             qint64 t = at;
             for (char c : r.bytes) {
@@ -126,9 +138,14 @@ FT_STATUS SimFtdi::FT_Write(FT_HANDLE handle, const void *buffer, DWORD toWrite,
     if (!m_unit.attached())
         return FT_IO_ERROR;
     const auto *in = static_cast<const quint8 *>(buffer);
-    const qint64 now = m_clock.nowMs();
-    for (DWORD i = 0; i < toWrite; ++i)
-        m_unit.receive(in[i], now);
+    // A write returns once the bytes are queued; each is complete at the unit a byte
+    // time after the one before it.
+    qint64 t = std::max(m_clock.nowMs(), m_sentUntil);
+    for (DWORD i = 0; i < toWrite; ++i) {
+        t += ByteMs;
+        m_unit.receive(in[i], t);
+    }
+    m_sentUntil = t;
     pullReplies();
     if (written)
         *written = m_unit.attached() ? toWrite : 0;

@@ -6,18 +6,21 @@
 
 // The cable's driver interface served in-process by a SimulatedUnit on a VirtualClock:
 // a read that has to wait advances the clock instead of sleeping. Bytes not read wait
-// for the next read, also across close and open, unless purged.
+// for the next read, also across close and open, unless purged. The PC's bytes reach the
+// unit one byte time apart, as on the line.
 class SimFtdi final : public FtdiApi
 {
 public:
     // How the unit's answers reach the receive queue.
     enum class Delivery {
-        Whole,  // each answer at once
+        Wire,   // each byte one byte time after the one before it, as a 9600-baud line
+        Whole,  // each answer at once, when its last byte has crossed the line
         Split,  // byte by byte, `gapMs` apart
         Glued,  // held back and released together with the next answer; an answer
                 // that no other follows within `gapMs` is released alone then
     };
     static constexpr DWORD DefaultReadTimeoutMs = 500;
+    static constexpr int ByteMs = 1;  // a byte's time on the line (10 bits at 9600 baud, about 1 ms)
 
     SimFtdi(SimulatedUnit &unit, VirtualClock &clock);
 
@@ -49,7 +52,7 @@ private:
 
     SimulatedUnit &m_unit;
     VirtualClock &m_clock;
-    Delivery m_delivery = Delivery::Whole;
+    Delivery m_delivery = Delivery::Wire;
     int m_gapMs = 0;
     bool m_open = false;
     int m_opens = 0;
@@ -59,4 +62,5 @@ private:
     std::deque<Pending> m_queue;
     int m_held = 0;  // trailing bytes of the queue held back (Glued)
     qint64 m_lastAt = 0;
+    qint64 m_sentUntil = 0;  // the PC's last byte so far is on the line until then
 };

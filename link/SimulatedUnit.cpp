@@ -28,16 +28,24 @@ void SimulatedUnit::setImage(const QByteArray &bytes)
 QString SimulatedUnit::installerPassword() const
 {
     auto half = [](quint8 b) { return QStringLiteral("%1").arg((b & 0x7F) % 100, 2, 10, QLatin1Char('0')); };
-    return half(m_block125[5]) + half(m_block125[6]);
+    return half(m_image[PasswordImageByte]) + half(m_image[PasswordImageByte + 1]);
 }
 
 bool SimulatedUnit::setInstallerPassword(const QString &fourDigits)
 {
     if (fourDigits.size() != 4 || !std::all_of(fourDigits.begin(), fourDigits.end(), [](QChar c) { return c.isDigit() && c.unicode() < 128; }))
         return false;
-    m_block125[5] = quint8(fourDigits.left(2).toInt());
-    m_block125[6] = quint8(fourDigits.mid(2).toInt());
+    m_image[PasswordImageByte] = quint8(fourDigits.left(2).toInt());
+    m_image[PasswordImageByte + 1] = quint8(fourDigits.mid(2).toInt());
     return true;
+}
+
+QByteArray SimulatedUnit::block125Answer() const
+{
+    QByteArray b(reinterpret_cast<const char *>(m_block125.data()), 8);
+    b[5] = char(m_image[PasswordImageByte]);
+    b[6] = char(m_image[PasswordImageByte + 1]);
+    return b;
 }
 
 void SimulatedUnit::setRts(bool on, qint64 atMs)
@@ -77,6 +85,13 @@ void SimulatedUnit::receive(quint8 byte, qint64 atMs)
 {
     if (!m_attached)
         return;
+    if (++m_sentBytes == m_faults.lostSentByte)
+        return;
+    if (!m_strayDone) {
+        m_strayDone = true;
+        if (m_faults.strayBytes > 0)
+            sendUnsolicited(QByteArray(m_faults.strayBytes, char(m_faults.strayByte)), atMs);
+    }
     // A frame or data block left half-done (a lost byte, an abandoned write) must not
     // swallow the next request.
     const bool awaitingData = m_state != State::Idle && m_partial.isEmpty();
@@ -113,9 +128,11 @@ void SimulatedUnit::receive(quint8 byte, qint64 atMs)
         if (m_partial.size() == 8) {
             m_received.push_back({atMs, Kind::BlockData, m_partial, true});
             if (m_target < 32) {
-                const quint8 maska = m_target == m_faults.storeWrongBlock ? 0xFF : 0x00;
-                for (int i = 0; i < 8; ++i)
-                    m_image[size_t(8 * m_target + i)] = quint8(m_partial[i]) ^ maska;
+                for (int i = 0; i < 8; ++i) {
+                    const bool zly = m_target == m_faults.storeWrongBlock
+                                     && (m_faults.storeWrongByte < 0 || i == m_faults.storeWrongByte);
+                    m_image[size_t(8 * m_target + i)] = quint8(m_partial[i]) ^ (zly ? 0xFF : 0x00);
+                }
             }
             m_partial.clear();
             m_state = State::Idle;
@@ -149,8 +166,9 @@ void SimulatedUnit::handleFrame(quint8 cmd, quint8 arg, qint64 atMs)
     case CmdBlockRead: {
         if (blockSilent(arg) || (arg >= 32 && arg != PasswordBlock))
             break;
-        const quint8 *src = arg == PasswordBlock ? m_block125.data() : m_image.data() + 8 * arg;
-        QByteArray answer(reinterpret_cast<const char *>(src), 8);
+        QByteArray answer = arg == PasswordBlock
+                                ? block125Answer()
+                                : QByteArray(reinterpret_cast<const char *>(m_image.data() + 8 * arg), 8);
         const bool bad = m_faults.badNinthByteAnswers < 0 || m_blockAnswers < m_faults.badNinthByteAnswers;
         ++m_blockAnswers;
         answer.append(char(bad ? m_faults.badNinthByte : Ack));
@@ -177,8 +195,18 @@ void SimulatedUnit::handleFrame(quint8 cmd, quint8 arg, qint64 atMs)
     }
 }
 
-qint64 SimulatedUnit::reply(const QByteArray &bytes, qint64 requestAtMs)
+qint64 SimulatedUnit::reply(const QByteArray &answer, qint64 requestAtMs)
 {
+    // What reaches the line: a byte doubled or lost on the way.
+    QByteArray bytes;
+    for (char c : answer) {
+        ++m_replyBytes;
+        if (m_replyBytes == m_faults.lostReplyByte)
+            continue;
+        bytes.append(c);
+        if (m_replyBytes == m_faults.doubledReplyByte)
+            bytes.append(c);
+    }
     qint64 at = requestAtMs + ProcessingMs;
     ++m_replies;
     const int odPierwszego = m_replies - m_faults.lateFromReply; // 0 for the first late one

@@ -34,8 +34,10 @@ struct SimFaults
     int lateReplies = -1;
     int lateFromReply = 1;
     // The data of a write of block n = storeWrongBlock are acknowledged as usual but
-    // stored with every bit inverted (-1: off).
+    // stored with every bit inverted (-1: off); only byte storeWrongByte (0 to 7) of
+    // the block when that is set (-1: all eight).
     int storeWrongBlock = -1;
+    int storeWrongByte = -1;
     // Block reads and write headers of block n >= silentFromBlock go unanswered (-1: off).
     int silentFromBlock = -1;
     // Only the write headers of block n >= headersSilentFromBlock go unanswered (-1: off).
@@ -43,6 +45,15 @@ struct SimFaults
     // The cable comes out just as the k-th frame starts to arrive: that frame and all
     // that follows is lost, and opens fail until plugIn() (-1: off).
     int unplugAtFrame = -1;
+    // Bytes of the unit's answers are counted from 1 over all its answers; bytes from the
+    // PC from 1 over all it sent. -1: off.
+    int doubledReplyByte = -1;  // this answer byte goes out twice
+    int lostReplyByte = -1;     // this answer byte never reaches the PC
+    int lostSentByte = -1;      // this byte from the PC never reaches the unit
+    // A unit just switched on: as the first byte of the first question arrives it is
+    // still sending this many bytes `strayByte`, ahead of its answer.
+    int strayBytes = 0;
+    quint8 strayByte = 0xFF;
     // Frames of a command the unit does not know are answered with these bytes (empty:
     // no answer, as a real unit).
     QByteArray unknownFrameAnswer;
@@ -50,8 +61,8 @@ struct SimFaults
 
 // The central unit behind the cable, independent of any transport and time source.
 // It is fed the bytes the PC sends with their arrival time (virtual ms) and yields its
-// answers, each with the time it becomes available. Pacing bytes on a wire is the
-// transport's business.
+// answers, each with the time it starts to go out. Pacing bytes on a wire is the
+// transport's business: one answer's bytes follow one another, each a byte time long.
 class SimulatedUnit
 {
 public:
@@ -78,7 +89,7 @@ public:
         QByteArray bytes;
         bool checkOk;  // frames only
     };
-    // One answer: its bytes all become available at atMs.
+    // One answer: its first byte starts at atMs, the others follow it on the line.
     struct Reply
     {
         qint64 atMs;
@@ -100,11 +111,15 @@ public:
     QByteArray imageBytes() const;
     void setImage(const QByteArray &bytes);  // up to 256 bytes from the start
 
-    // Installer password, four digits; stored in block 125's data bytes 6 and 7.
+    // Installer password, four digits, as the image holds it (image bytes 238 and 239,
+    // one half each); block 125 answers with them as its data bytes 6 and 7, so a written
+    // image changes the password the next read needs.
+    static constexpr int PasswordImageByte = 237;  // 0-based
     QString installerPassword() const;
     bool setInstallerPassword(const QString &fourDigits);  // false (and unchanged) unless 4 digits
-    // Block 125 as sent, 8 data bytes (to plant raw values such as 0x8C).
+    // Block 125 as sent, 8 data bytes; data bytes 6 and 7 come from the image instead.
     std::array<quint8, 8> &block125() { return m_block125; }
+    QByteArray block125Answer() const;
 
     // Texts sent with frame 0x58: slot -> 6 bytes.
     const std::map<int, QByteArray> &texts() const { return m_texts; }
@@ -163,6 +178,9 @@ private:
     int m_versionQueries = 0;
     int m_blockAnswers = 0;
     int m_replies = 0;
+    int m_replyBytes = 0;
+    int m_sentBytes = 0;
+    bool m_strayDone = false;
     qint64 m_lastOutAt = 0;
 
     std::deque<Reply> m_out;

@@ -1,6 +1,6 @@
 #include "model/CSV_Lokali.h"
 #include "lang/Teksty_WJ.h"
-#include "model/SettingsTab.h"
+#include "model/Ustawienia.h"
 #include "model/Strona_Kodowa.h"
 #include "model/Wizytowki.h"
 
@@ -13,7 +13,6 @@ namespace {
 
 const QByteArray Znacznik_UTF8("\xEF\xBB\xBF");
 const QString CRLF = QStringLiteral("\r\n");
-constexpr int Wiersz_F = 1, Wiersz_L = 2;
 
 // The headers an import recognises for each column, lower case; the first of each
 // language is what export writes.
@@ -334,36 +333,37 @@ QStringList Raport_Importu(const Podglad_Importu &p)
     return r;
 }
 
-int Pierwszy_Obslugiwany(const SettingsTab &tab) { return qMax(1, tab.Parametr(Wiersz_F).toInt()); }
-int Ostatni_Obslugiwany(const SettingsTab &tab) { return qMin(Liczba_Lokali_z_Kodem, tab.Parametr(Wiersz_L).toInt()); }
+int Pierwszy_Obslugiwany(const Ustawienia &u) { return qMax(1, u.Zacisk_Od); }
+int Ostatni_Obslugiwany(const Ustawienia &u) { return qMin(Liczba_Lokali_z_Kodem, u.Zacisk_Do); }
 
-QList<Lokal_CSV> Lokale_z_Zakladki(const SettingsTab &tab, const Mieszkancy &m)
+QList<Lokal_CSV> Lokale_z_Ustawien(const Ustawienia &u)
 {
     QList<Lokal_CSV> l;
-    for (int n = Pierwszy_Obslugiwany(tab); n <= Ostatni_Obslugiwany(tab); ++n) {
+    for (int n = Pierwszy_Obslugiwany(u); n <= Ostatni_Obslugiwany(u); ++n) {
         Lokal_CSV x;
         x.lokal = n;
-        x.kod = tab.Kod_Lokalu(n);
+        x.kod = Ustawienia::Cztery_Cyfry(u.Kod(n));
         for (int a = 0; a < 3; ++a)
-            x.dzwonki[a] = tab.Dzwonek(n, a).trimmed();
-        x.mieszkaniec = m.Nazwisko[n];
-        x.uwagi = m.Uwagi[n];
+            x.dzwonki[a] = u.Dzwonek(n)[a] ? QStringLiteral("1") : QStringLiteral("0");
+        x.mieszkaniec = u.Lokatorzy.Nazwisko[size_t(n)];
+        x.uwagi = u.Lokatorzy.Uwagi[size_t(n)];
         l.append(x);
     }
     return l;
 }
 
-void Zastosuj_Import(const Podglad_Importu &p, SettingsTab &tab, Mieszkancy &m)
+void Zastosuj_Import(const Podglad_Importu &p, Ustawienia &u)
 {
     if (!p.ok)
         return;
     for (const Lokal_CSV &l : p.po) {
         if (l.lokal < 1 || l.lokal > Liczba_Lokali_z_Kodem)
             continue;
-        tab.Ustaw_Kod_Lokalu(l.lokal, l.kod);
+        // The preview let through only four digits and "0" or "1".
+        u.Kod(l.lokal) = l.kod.toInt();
         for (int a = 0; a < 3; ++a)
-            tab.Ustaw_Dzwonek(l.lokal, a, QStringLiteral("  ") + l.dzwonki[a]);
-        m.Nazwisko[l.lokal] = l.mieszkaniec;
-        m.Uwagi[l.lokal] = l.uwagi;
+            u.Dzwonek(l.lokal)[a] = l.dzwonki[a] == QLatin1String("1");
+        u.Lokatorzy.Nazwisko[size_t(l.lokal)] = l.mieszkaniec;
+        u.Lokatorzy.Uwagi[size_t(l.lokal)] = l.uwagi;
     }
 }

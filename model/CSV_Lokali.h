@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <array>
 
-class SettingsTab;
+struct Ustawienia;
 
 // Apartments in and out of a spreadsheet. Export: UTF-8 with a byte-order mark, semicolons,
 // CR LF, one row per served apartment; the code written so that spreadsheets keep its
@@ -85,10 +85,10 @@ QStringList Raport_Importu(const Podglad_Importu &p);
 QString Tekst_Zmiany(const Zmiana_CSV &z);
 QString Tekst_Odrzucenia(const Odrzucony_CSV &o, int od, int do_);
 
-// The served apartments (first to last served address, within 1 to 64) of the settings tab.
-int Pierwszy_Obslugiwany(const SettingsTab &tab);
-int Ostatni_Obslugiwany(const SettingsTab &tab);
-// The served apartments of the tab and the residents as rows.
-QList<Lokal_CSV> Lokale_z_Zakladki(const SettingsTab &tab, const Mieszkancy &m);
+// The served apartments (first to last served address, within 1 to 64).
+int Pierwszy_Obslugiwany(const Ustawienia &u);
+int Ostatni_Obslugiwany(const Ustawienia &u);
+// The served apartments of the settings and their residents as rows.
+QList<Lokal_CSV> Lokale_z_Ustawien(const Ustawienia &u);
 // Applies a whole preview at once (nothing when it is not ok).
-void Zastosuj_Import(const Podglad_Importu &p, SettingsTab &tab, Mieszkancy &m);
+void Zastosuj_Import(const Podglad_Importu &p, Ustawienia &u);

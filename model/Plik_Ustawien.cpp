@@ -1,11 +1,14 @@
 #include "model/Plik_Ustawien.h"
+#include "lang/Teksty_WJ.h"
 #include "model/Strona_Kodowa.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QtEndian>
 
+#include <csignal>
 #include <cstring>
 
 namespace Plik_Ustawien {
@@ -77,6 +80,14 @@ Wynik_Odczytu Odczytaj(const QString &sciezka)
 {
     QFile plik(sciezka);
     Wynik_Odczytu w;
+    // A named pipe would block the open until someone writes into it, a device would
+    // never end: only a regular file is read. One that does not exist is left to the
+    // open, which names the reason.
+    const QFileInfo info(sciezka);
+    if (info.exists() && !info.isFile()) {
+        w.komunikat = WJ(Tekst_Nie_Plik).arg(QDir::toNativeSeparators(sciezka));
+        return w;
+    }
     if (!plik.open(QIODevice::ReadOnly)) {
         w.komunikat = tekst_bledu(sciezka, plik);
         return w;
@@ -91,6 +102,12 @@ Wynik_Odczytu Odczytaj(const QString &sciezka)
 
 Wynik_Zapisu Zapisz(const QString &sciezka, const Dane_Podstawowe &dane, const QString &opis)
 {
+#ifdef SIGXFSZ
+    // A write beyond the file-size limit would end the program by this signal; ignored,
+    // the write fails with EFBIG and is reported as any failed save.
+    static const bool limitBezSygnalu = [] { return std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR; }();
+    Q_UNUSED(limitBezSygnalu);
+#endif
     Wynik_Zapisu w;
     QSaveFile plik(sciezka);
     // Unbuffered: a buffered flush that writes only part (full disk, size limit) is not

@@ -28,6 +28,8 @@ constexpr int Rozmiar_Naglowka = 12;
 constexpr int Tekst_Inne_Urzadzenie = 721;
 constexpr int Tekst_Inna_Wersja = 774;
 constexpr int Tekst_Za_Krotki = 775;
+// The message of a path that is not a regular file (Wynik_Odczytu::Blad), naming it.
+constexpr int Tekst_Nie_Plik = 1001;
 
 struct Wynik_Odczytu
 {
@@ -55,11 +57,13 @@ QByteArray Zbuduj(const Dane_Podstawowe &dane, const QString &opis);
 // byte, a length byte above 50 reads as 50. komunikat is left empty.
 Wynik_Odczytu Rozbierz(const QByteArray &bajty);
 
-// Reads the file at sciezka. Nothing past the first 591 bytes is read.
+// Reads the file at sciezka. Nothing past the first 591 bytes is read. Anything but a
+// regular file (a named pipe, a device, a folder) is not opened: Blad, with text 1001.
 Wynik_Odczytu Odczytaj(const QString &sciezka);
 
 // Writes the file at sciezka. The image must already be gathered. The file is replaced
-// only once it is complete: after a failure the previous file is still there unchanged.
+// only once it is complete: after a failure (also the file-size limit, whose signal the
+// first save ignores for the whole program) the previous file is still there unchanged.
 Wynik_Zapisu Zapisz(const QString &sciezka, const Dane_Podstawowe &dane, const QString &opis);
 
 } // namespace Plik_Ustawien

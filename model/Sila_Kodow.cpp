@@ -1,4 +1,6 @@
 #include "model/Sila_Kodow.h"
+#include "model/CSV_Lokali.h"
+#include "model/Ustawienia.h"
 #include "lang/Teksty_WJ.h"
 #include "model/Kody_Tabeli.h"
 #include "model/Wizytowki.h"
@@ -104,4 +106,20 @@ QString Tekst_Uwagi(const Uwaga_Kodu &u)
 QString Tekst_Liczby_Uwag(const Liczby_Uwag &l)
 {
     return l.zadnych() ? WJ(1128) : WJ(1125).arg(l.slabe).arg(l.wspolne);
+}
+
+QList<Uwaga_Kodu> Uwagi_Ustawien(const Ustawienia &u)
+{
+    QStringList kody{QString()};
+    for (int n = 1; n <= Ustawienia::Liczba_Lokali; ++n)
+        kody.append(Ustawienia::Cztery_Cyfry(u.Kod(n)));
+    return Uwagi_Kodow(kody, Pierwszy_Obslugiwany(u), Ostatni_Obslugiwany(u));
+}
+
+Uwaga_Kodu Uwaga_Lokalu(const Ustawienia &u, int n)
+{
+    for (const Uwaga_Kodu &w : Uwagi_Ustawien(u))
+        if (w.lokal == n)
+            return w;
+    return {};
 }

@@ -55,3 +55,9 @@ int Nastepna_Tabela_Bez_Uwag(int od);
 QString Tekst_Uwagi(const Uwaga_Kodu &u);
 // The summary "weak codes: N, shared codes: M" in the current language.
 QString Tekst_Liczby_Uwag(const Liczby_Uwag &l);
+
+struct Ustawienia;
+// The warnings of the served apartments' codes of these settings.
+QList<Uwaga_Kodu> Uwagi_Ustawien(const Ustawienia &u);
+// The warning of apartment n of these settings; empty when it has none or is not served.
+Uwaga_Kodu Uwaga_Lokalu(const Ustawienia &u, int n);

@@ -1,23 +1,21 @@
 #include "model/StringGrid.h"
 
-StringGrid::StringGrid(int colCount, int rowCount, QObject *parent)
-    : QAbstractTableModel(parent), m_cols(colCount), m_rows(rowCount), m_cells(colCount * rowCount)
+StringGrid::StringGrid(int colCount, int rowCount, Tekst_Komorki tekst, Tekst_Komorki podpowiedz, QObject *parent)
+    : QAbstractTableModel(parent), m_cols(colCount), m_rows(rowCount), m_tekst(std::move(tekst)),
+      m_podpowiedz(std::move(podpowiedz))
 {
 }
 
-const QString &StringGrid::Cells(int col, int row) const
+QString StringGrid::Cells(int col, int row) const
 {
-    return m_cells[row * m_cols + col];
+    if (col < 0 || col >= m_cols || row < 0 || row >= m_rows)
+        return QString();
+    return m_tekst(col, row);
 }
 
-void StringGrid::setCell(int col, int row, const QString &text)
+void StringGrid::Odswiez()
 {
-    QString &cell = m_cells[row * m_cols + col];
-    if (cell == text)
-        return;
-    cell = text;
-    const QModelIndex i = index(row, col);
-    emit dataChanged(i, i, {Qt::DisplayRole});
+    emit dataChanged(index(0, 0), index(m_rows - 1, m_cols - 1), {Qt::DisplayRole});
 }
 
 int StringGrid::rowCount(const QModelIndex &parent) const
@@ -32,7 +30,13 @@ int StringGrid::columnCount(const QModelIndex &parent) const
 
 QVariant StringGrid::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || role != Qt::DisplayRole)
+    if (!index.isValid())
+        return {};
+    if (role == Qt::ToolTipRole && m_podpowiedz) {
+        const QString t = m_podpowiedz(index.column(), index.row());
+        return t.isEmpty() ? QVariant() : QVariant(t);
+    }
+    if (role != Qt::DisplayRole)
         return {};
     return Cells(index.column(), index.row());
 }

@@ -1,21 +1,25 @@
 #pragma once
 #include <QAbstractTableModel>
-#include <QVector>
+#include <functional>
 
 // A fixed-size grid of cell texts, addressed (column, row) as the window's string
-// grids are. Row 0 and column 0 hold captions. The grid views display it; the
-// conversions to and from the image read and write it directly.
+// grids are. Row 0 and column 0 hold captions. It stores nothing: each text is made
+// from the settings when a view asks for it, so the texts follow the language and the
+// settings without being kept anywhere.
 class StringGrid : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    StringGrid(int colCount, int rowCount, QObject *parent = nullptr);
+    using Tekst_Komorki = std::function<QString(int col, int row)>;
+    // podpowiedz: a cell's tooltip, made the same way; none when empty.
+    StringGrid(int colCount, int rowCount, Tekst_Komorki tekst, Tekst_Komorki podpowiedz = {}, QObject *parent = nullptr);
 
     int ColCount() const { return m_cols; }
     int RowCount() const { return m_rows; }
 
-    const QString &Cells(int col, int row) const;
-    void setCell(int col, int row, const QString &text);
+    QString Cells(int col, int row) const;
+    // The texts' source changed (a setting, the language): every view repaints.
+    void Odswiez();
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -27,5 +31,6 @@ public:
 private:
     int m_cols;
     int m_rows;
-    QVector<QString> m_cells;
+    Tekst_Komorki m_tekst;
+    Tekst_Komorki m_podpowiedz;
 };

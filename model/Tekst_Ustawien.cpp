@@ -11,15 +11,15 @@ namespace {
 QString caption(int nr) { return WJ(nr).trimmed(); }
 
 // The selected item as the list shows it; a list without a selection shows nothing.
-QString pozycja(const SettingsTab &tab, SettingsTab::Lista lista)
+QString pozycja(const Ustawienia &u, Ustawienia::Lista lista)
 {
-    const int i = tab.ItemIndex(lista);
+    const int i = u.Pozycja(lista);
     return i < 0 ? QStringLiteral("-") : QString::number(i);
 }
 
-QString takNie(const SettingsTab &tab, SettingsTab::Lista lista)
+QString takNie(const Ustawienia &u, Ustawienia::Lista lista)
 {
-    const int i = tab.ItemIndex(lista);
+    const int i = u.Pozycja(lista);
     return i < 0 ? QStringLiteral("-") : WJ(i == 1 ? 180 : 179);
 }
 
@@ -32,11 +32,11 @@ QString nazwaOpcji(int k)
 }
 
 // The three lists of an I/O port: input value, function, output value.
-std::array<SettingsTab::Lista, 3> listyPortu(int port)
+std::array<Ustawienia::Lista, 3> listyPortu(int port)
 {
     if (port == 2)
-        return {SettingsTab::Wartosc_we_portu_P2, SettingsTab::Modul_we_wy_2, SettingsTab::Wyjscie_portu_P2};
-    return {SettingsTab::Wartosc_we_portu_P1, SettingsTab::Modul_we_wy_1, SettingsTab::Wyjscie_portu_P1};
+        return {Ustawienia::Wartosc_we_portu_P2, Ustawienia::Modul_we_wy_2, Ustawienia::Wyjscie_portu_P2};
+    return {Ustawienia::Wartosc_we_portu_P1, Ustawienia::Modul_we_wy_1, Ustawienia::Wyjscie_portu_P1};
 }
 
 // "Local no 12": the apartment as the number labels name it, without their colon.
@@ -68,49 +68,88 @@ void siatka(QStringList &out, int szerokosc, const std::function<QString(int)> &
 }
 } // namespace
 
-QStringList Tekst_Kodow_Lokali(const SettingsTab &tab)
+QString Tekst_Parametru(const Ustawienia &u, int wiersz)
+{
+    switch (wiersz) {
+    case 1: return QString::number(u.Zacisk_Od);
+    case 2: return QString::number(u.Zacisk_Do);
+    case 3: return QString::number(u.Przesuniecie);
+    case 4: return QString::number(u.Czas_Zamka);
+    case 5: return QString::number(u.Opoznienie);
+    case 6: return Ustawienia::Cztery_Cyfry(u.Haslo_Instalatora);
+    case 7:
+        return u.Kod_Administratora < 0 ? WJ(214) : QStringLiteral("%1").arg(u.Kod_Administratora, 6, 10, QLatin1Char('0'));
+    case 8: return QString::number(u.Ton_Dzwonka);
+    case 9: return QString::number(u.Liczba_Dzwonkow);
+    case 10: return QString::number(u.Przerwa_Miedzy_Dzwonkami);
+    default: return QString();
+    }
+}
+
+std::array<QString, 2> Opis_Funkcji_Portu(const Ustawienia &u, int port)
+{
+    const int s = Tekst_Portu(port, 0);
+    const Ustawienia::Port_We_Wy &p = u.Port(port == 2 ? 2 : 1);
+    const int F = p.Funkcja_Modulu, I = p.Wartosc_We, O = p.Wyjscie;
+    if (O > 0) {
+        const int first = F == 1 ? 75 : F == 2 ? 78 : F == 3 ? 81 : 72;
+        return {WJ(first + s), WJ(first + 1 + s) + QString::number(O) + WJ(first + 2 + s)};
+    }
+    if (F <= 0)
+        return {WJ(64 + s), WJ(65 + s)};
+    if (I > 0)
+        return {WJ(69 + s), WJ(70 + s) + QString::number(I) + WJ(71 + s)};
+    return {WJ(66 + s), WJ(67 + s) + Tekst_Parametru(u, 4) + WJ(68 + s)};
+}
+
+QString Tekst_Dzwonka(bool wlaczony)
+{
+    return wlaczony ? QStringLiteral("  1") : QStringLiteral("  0");
+}
+
+QStringList Tekst_Kodow_Lokali(const Ustawienia &u)
 {
     QStringList out;
-    siatka(out, 4, [&](int n) { return tab.Kod_Lokalu(n); });
+    siatka(out, 4, [&](int n) { return Ustawienia::Cztery_Cyfry(u.Kod(n)); });
     return out;
 }
 
-QStringList Tekst_Ustawien(const SettingsTab &tab, const QString &opis)
+QStringList Tekst_Ustawien(const Ustawienia &u)
 {
     QStringList out;
-    out << QStringLiteral("%1: %2").arg(caption(54), opis);
-    out << QStringLiteral("%1: %2").arg(caption(55), tab.Numer_Tabeli_kodow_lokali());
+    out << QStringLiteral("%1: %2").arg(caption(54), u.Opis);
+    out << QStringLiteral("%1: %2").arg(caption(55), Ustawienia::Cztery_Cyfry(u.Numer_Tabeli_Kodow));
     out << QString();
 
-    out << Tekst_Kodow_Lokali(tab);
+    out << Tekst_Kodow_Lokali(u);
     out << QString();
 
     out << caption(200);
     for (int r = 1; r <= 10; ++r)
-        out << pole(caption(201 + r), tab.Parametr(r));
+        out << pole(caption(201 + r), Tekst_Parametru(u, r));
     out << QString();
 
     out << caption(170);
     for (int k = 1; k <= 8; ++k)
-        out << pole(nazwaOpcji(k), takNie(tab, SettingsTab::Opcja(k)));
+        out << pole(nazwaOpcji(k), takNie(u, Ustawienia::Opcja(k)));
     out << QString();
 
     out << caption(165);
-    out << pole(caption(tab.Etykieta_Wejscia_dodatkowego()), pozycja(tab, SettingsTab::Wejscie_dodatkowe));
+    out << pole(caption(u.Wejscie_Dodatkowe == 0 ? 166 : 167), pozycja(u, Ustawienia::Wejscie_dodatkowe));
     for (int n = 1; n <= 4; ++n) {
         const int s = 3 * (n - 1);
         out << QStringLiteral("%1: %2, %3: %4")
-                   .arg(caption(145 + s), pozycja(tab, SettingsTab::Numer_dodatkowy(n)), caption(146 + s),
-                        pozycja(tab, SettingsTab::Adres_dodatkowy(n)));
+                   .arg(caption(145 + s), pozycja(u, Ustawienia::Numer_dodatkowy(n)), caption(146 + s),
+                        pozycja(u, Ustawienia::Adres_dodatkowy(n)));
     }
     out << QString();
 
     for (int port = 1; port <= 2; ++port) {
-        const int s = SettingsTab::Tekst_Portu(port, 0);
+        const int s = Tekst_Portu(port, 0);
         out << caption(60 + s);
         for (int i = 0; i < 3; ++i)
-            out << pole(caption(61 + s + i), pozycja(tab, listyPortu(port)[size_t(i)]));
-        for (const QString &l : tab.Opis_Funkcji_Portu(port))
+            out << pole(caption(61 + s + i), pozycja(u, listyPortu(port)[size_t(i)]));
+        for (const QString &l : Opis_Funkcji_Portu(u, port))
             if (!l.isEmpty())
                 out << QStringLiteral("  ") + l;
     }
@@ -120,7 +159,7 @@ QStringList Tekst_Ustawien(const SettingsTab &tab, const QString &opis)
     siatka(out, 3, [&](int n) {
         QString t;
         for (int a = 0; a < 3; ++a)
-            t += tab.Dzwonek(n, a).trimmed();
+            t += Tekst_Dzwonka(u.Dzwonek(n)[a]).trimmed();
         return t;
     });
     out << caption(285);
@@ -183,49 +222,49 @@ QJsonValue wstaw(const QJsonValue &wezel, QStringList sciezka, const QJsonValue 
 }
 } // namespace
 
-QList<Ustawienie> Ustawienia_Po_Nazwie(const SettingsTab &tab, const QString &opis)
+QList<Ustawienie> Ustawienia_Po_Nazwie(const Ustawienia &u)
 {
     QList<Ustawienie> out;
     auto dodaj = [&](const QString &nazwa, const QString &wartosc, const QString &k, const QJsonValue &dana) {
         out.append({nazwa, wartosc.isEmpty() ? QStringLiteral("-") : wartosc, k, dana});
     };
     auto w = [](int a, const QString &b) { return caption(a) + QStringLiteral(", ") + b; };
-    dodaj(caption(54), opis, QStringLiteral("description"), opis);
-    dodaj(caption(55), tab.Numer_Tabeli_kodow_lokali(), QStringLiteral("code_table"), kod(tab.Numer_Tabeli_kodow_lokali()));
+    auto cztery = [](int v) { return v < 0 ? QJsonValue() : QJsonValue(Ustawienia::Cztery_Cyfry(v)); };
+    dodaj(caption(54), u.Opis, QStringLiteral("description"), u.Opis);
+    dodaj(caption(55), Ustawienia::Cztery_Cyfry(u.Numer_Tabeli_Kodow), QStringLiteral("code_table"),
+          cztery(u.Numer_Tabeli_Kodow));
     for (int n = 1; n <= 64; ++n)
-        dodaj(lokal(n), tab.Kod_Lokalu(n), klucz("codes", n), kod(tab.Kod_Lokalu(n)));
+        dodaj(lokal(n), Ustawienia::Cztery_Cyfry(u.Kod(n)), klucz("codes", n), cztery(u.Kod(n)));
     for (int r = 1; r <= 10; ++r) {
-        const QString &t = tab.Parametr(r);
+        const QString t = Tekst_Parametru(u, r);
         dodaj(w(200, caption(201 + r)), t, QStringLiteral("parameters.") + QLatin1String(Klucze_Parametrow[r - 1]),
               wierszKodu(r) ? kod(t) : liczba(t));
     }
-    for (int k = 1; k <= 8; ++k) {
-        const int i = tab.ItemIndex(SettingsTab::Opcja(k));
-        dodaj(w(170, nazwaOpcji(k)), takNie(tab, SettingsTab::Opcja(k)), klucz("options", k),
-              i < 0 ? QJsonValue() : QJsonValue(i == 1));
-    }
-    dodaj(caption(165), pozycja(tab, SettingsTab::Wejscie_dodatkowe), QStringLiteral("extra_input"),
-          indeks(tab.ItemIndex(SettingsTab::Wejscie_dodatkowe)));
+    for (int k = 1; k <= 8; ++k)
+        dodaj(w(170, nazwaOpcji(k)), takNie(u, Ustawienia::Opcja(k)), klucz("options", k),
+              QJsonValue(u.Opcja_Wlaczona(k)));
+    dodaj(caption(165), pozycja(u, Ustawienia::Wejscie_dodatkowe), QStringLiteral("extra_input"),
+          indeks(u.Pozycja(Ustawienia::Wejscie_dodatkowe)));
     for (int n = 1; n <= 4; ++n) {
         const int s = 3 * (n - 1);
-        dodaj(caption(145 + s), pozycja(tab, SettingsTab::Numer_dodatkowy(n)), klucz("additional_numbers", n, "number"),
-              indeks(tab.ItemIndex(SettingsTab::Numer_dodatkowy(n))));
-        dodaj(w(145 + s, caption(146 + s)), pozycja(tab, SettingsTab::Adres_dodatkowy(n)),
-              klucz("additional_numbers", n, "address"), indeks(tab.ItemIndex(SettingsTab::Adres_dodatkowy(n))));
+        dodaj(caption(145 + s), pozycja(u, Ustawienia::Numer_dodatkowy(n)), klucz("additional_numbers", n, "number"),
+              indeks(u.Pozycja(Ustawienia::Numer_dodatkowy(n))));
+        dodaj(w(145 + s, caption(146 + s)), pozycja(u, Ustawienia::Adres_dodatkowy(n)),
+              klucz("additional_numbers", n, "address"), indeks(u.Pozycja(Ustawienia::Adres_dodatkowy(n))));
     }
     for (int port = 1; port <= 2; ++port) {
-        const int s = SettingsTab::Tekst_Portu(port, 0);
+        const int s = Tekst_Portu(port, 0);
         for (int i = 0; i < 3; ++i) {
-            const SettingsTab::Lista lista = listyPortu(port)[size_t(i)];
-            dodaj(w(60 + s, caption(61 + s + i)), pozycja(tab, lista), klucz("io_ports", port, Klucze_Portu[i]),
-                  indeks(tab.ItemIndex(lista)));
+            const Ustawienia::Lista lista = listyPortu(port)[size_t(i)];
+            dodaj(w(60 + s, caption(61 + s + i)), pozycja(u, lista), klucz("io_ports", port, Klucze_Portu[i]),
+                  indeks(u.Pozycja(lista)));
         }
     }
     for (int n = 1; n <= 64; ++n)
         for (int a = 0; a < 3; ++a) {
-            const QString t = tab.Dzwonek(n, a).trimmed();
-            dodaj(w(281, lokal(n) + QStringLiteral(", ") + caption(301 + a)), t, klucz("ringing", n, Klucze_Dzwonkow[a]),
-                  liczba(t));
+            const bool on = u.Dzwonek(n)[a];
+            dodaj(w(281, lokal(n) + QStringLiteral(", ") + caption(301 + a)), Tekst_Dzwonka(on).trimmed(),
+                  klucz("ringing", n, Klucze_Dzwonkow[a]), QJsonValue(on ? 1 : 0));
         }
     return out;
 }

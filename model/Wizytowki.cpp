@@ -1,10 +1,10 @@
 #include "model/Wizytowki.h"
 #include "lang/Teksty_WJ.h"
-#include "model/SettingsTab.h"
+#include "model/Ustawienia.h"
 #include <QtGlobal>
+#include <algorithm>
 
 namespace {
-constexpr int Wiersz_F = 1, Wiersz_L = 2, Wiersz_S = 3;
 const QString CRLF = QStringLiteral("\r\n");
 } // namespace
 
@@ -13,24 +13,20 @@ int Przesuniecie_Wizytowek(int przesuniecie, int opcja6)
     return opcja6 == 0 ? -przesuniecie : przesuniecie;
 }
 
-Dane_Wizytowek Dane_Wizytowek_z_Zakladki(const SettingsTab &tab, const QString &opis, const QDate &data)
+Dane_Wizytowek Dane_Wizytowek_z_Zakladki(const Ustawienia &u, const QDate &data)
 {
     Dane_Wizytowek d;
-    d.Lokatorzy = tab.Lokatorzy;
-    d.Opis = opis;
+    d.Lokatorzy = u.Lokatorzy;
+    d.Opis = u.Opis;
     d.Data = data;
-    d.F = tab.Parametr(Wiersz_F).toInt();
-    d.L = tab.Parametr(Wiersz_L).toInt();
-    d.S = Przesuniecie_Wizytowek(tab.Parametr(Wiersz_S).toInt(), tab.ItemIndex(SettingsTab::Parametry_centrali_bit_6));
-    d.Numer_Tabeli = tab.Numer_Tabeli_kodow_lokali().toInt();
+    d.F = u.Zacisk_Od;
+    d.L = u.Zacisk_Do;
+    d.S = Przesuniecie_Wizytowek(u.Przesuniecie, u.Opcja_Wlaczona(6) ? 1 : 0);
+    d.Numer_Tabeli = std::max(u.Numer_Tabeli_Kodow, 0);
     d.Kody_Wizytowek.reserve(Liczba_Kodow_Wizytowek);
     d.Kody_Wizytowek.append(QString());
-    for (int a = 1; a < Liczba_Kodow_Wizytowek; ++a) {
-        // The codes are kept as 8-bit text of at most four characters.
-        d.Kody_Wizytowek.append(a <= Liczba_Lokali_z_Kodem
-                                    ? QString::fromLatin1(tab.Kod_Lokalu(a).toLatin1().left(4))
-                                    : QString());
-    }
+    for (int a = 1; a < Liczba_Kodow_Wizytowek; ++a)
+        d.Kody_Wizytowek.append(a <= Liczba_Lokali_z_Kodem ? Ustawienia::Cztery_Cyfry(u.Kod(a)) : QString());
     return d;
 }
 

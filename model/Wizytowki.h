@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <array>
 
-class SettingsTab;
+struct Ustawienia;
 
 // What goes on the two printed sheets: the name cards, one per handset address, and the
 // code list of the current code table. Which cards are served, their numbers, codes and
@@ -40,9 +40,8 @@ struct Dane_Wizytowek
 // module) stands on its first item "Nie", unchanged with "Tak".
 int Przesuniecie_Wizytowek(int przesuniecie, int opcja6);
 
-// The tab's settings and residents, with the description and the day for the footer.
-Dane_Wizytowek Dane_Wizytowek_z_Zakladki(const SettingsTab &tab, const QString &opis = QString(),
-                                         const QDate &data = QDate());
+// The settings and residents, with the day for the code list's footer.
+Dane_Wizytowek Dane_Wizytowek_z_Zakladki(const Ustawienia &u, const QDate &data = QDate());
 
 // The item of the first-address list that shows F; F outside the list's range picks its
 // nearest end.

@@ -14,6 +14,7 @@ Widok_Tiku_USB Widok_Tiku(const Wynik_Tiku_USB &w)
 {
     Widok_Tiku_USB v;
     v.lampka = w.polaczenie ? Lampka_Zielona : Lampka_Czerwona;
+    v.stanLampki = WJ(w.polaczenie ? 1103 : 1104);
     v.tekstPolaczenia = WJ(w.polaczenie ? 770 : 771);
     v.malujWersje = w.malujWersje;
     if (w.malujWersje)

@@ -25,6 +25,7 @@ inline constexpr Kolor_RGB Lampka_Zielona{10, 240, 10};
 struct Widok_Tiku_USB
 {
     Kolor_RGB lampka = Lampka_Czerwona;
+    QString stanLampki;            // the lamp in words: 1103 connected, 1104 no cable
     QString tekstPolaczenia;       // 770 connected, 771 no cable
     bool malujWersje = false;      // the version field is painted on this tick
     QString tekstWersji;           // 772 with the version and 39 blanks, or 773

@@ -11,6 +11,8 @@ PACKAGES=(
   librsvg2-bin
   # The manual pages are checked by man itself.
   man-db
+  # Qt's own texts (message-box buttons, file and print dialogs) in Polish.
+  qt6-translations-l10n
   # bench_monitor runs the program under a virtual X server and watches for its window.
   xvfb xdotool
 )

@@ -122,6 +122,9 @@ int main(int argc, char *argv[])
     applySimOptions(options.sim, unit);
     if (parser.isSet(QStringLiteral("image")) && !loadImage(parser.value(QStringLiteral("image")), unit, &error))
         return fail(error);
+    // The password is part of the image; one given on the command line wins over the file's.
+    if (!options.sim.password.isEmpty())
+        unit.setInstallerPassword(options.sim.password);
 
 #ifdef Q_OS_UNIX
     PtySerwer server(unit);

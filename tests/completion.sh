@@ -32,7 +32,7 @@ expect() { # file expected words...
   shift 2
   local got
   got="$(offers "$file" "$@" | paste -sd' ')"
-  [ "$got" = "$want" ] || { echo "$file: for \"$*\" offered \"$got\", expected \"$want\""; fail=1; }
+  [ "$got" = "$want" ] || { echo "$dir/$file: for \"$*\" offered \"$got\", expected \"$want\""; fail=1; }
 }
 
 for prog in vezo vezo-cli; do

@@ -22,7 +22,8 @@ for prog in "$@"; do
                     {prev = $0}' "$page" | sort -u)"
   if [ -z "$from_help" ]; then echo "$name --help lists no option"; fail=1; fi
   if [ "$from_help" != "$from_page" ]; then
-    echo "$name: options of --help and of the manual page differ (< --help, > page):"
+    echo "$name: options of --help and of the manual page differ (< --help, > page): each option"
+    echo "  --help lists needs its item under OPTIONS in $page (.TP, then the option)"
     diff <(echo "$from_help") <(echo "$from_page") | grep '^[<>]' || true
     fail=1
   fi

@@ -1,7 +1,9 @@
 // The login driven as a user drives it: the Options menu, the password typed into the
 // real field, Enter or the buttons; the window then offers what the level offers.
+#include "support/Zakladka_Tekstem.h"
 #include "lang/Teksty_WJ.h"
 #include "support/MainWindowFixture.h"
+#include "ui/Klawisze_Dostepu.h"
 #include "ui/Unit_Admin.h"
 
 #include <QAbstractButton>
@@ -78,7 +80,7 @@ struct Stanowisko
                     s << g->Cells(c, r);
         for (int l = 0; l < SettingsTab::Liczba_List; ++l)
             s << QString::number(t.ItemIndex(SettingsTab::Lista(l)));
-        s << t.Numer_Tabeli_kodow_lokali() << f.window->D1_Edit_Krotki_Opis->text()
+        s << QString::number(t.Numer_Tabeli_kodow_lokali()) << f.window->D1_Edit_Krotki_Opis->text()
           << f.window->D1_Label_Numer_Lokalu_Kody->text();
         return s;
     }
@@ -136,7 +138,7 @@ void tst_admin::levels()
     Stanowisko s;
     TForm_Main &w = s.w;
     // Settings that differ from the defaults, which no login may touch.
-    w.Zakladka().Ustaw_Kod_Lokalu(7, QStringLiteral("4321"));
+    Ustaw_Kod_Tekstem(w.Zakladka(), 7, QStringLiteral("4321"));
     w.Zakladka().setItemIndex(SettingsTab::Parametry_centrali_bit_4, 1);
     w.D1_Edit_Krotki_Opis->setText(QStringLiteral("Block C"));
     w.PageControl->setCurrentIndex(0);
@@ -204,7 +206,7 @@ void tst_admin::loginItemGreyedWithoutService()
 {
     Stanowisko zwykly(false);
     QVERIFY(!zwykly.w.ActionOpcjeAdmin1->isEnabled());
-    QCOMPARE(zwykly.w.ActionOpcjeAdmin1->text(), QStringLiteral("Login"));
+    QCOMPARE(Klawisze_Dostepu::Bez_Znacznika(zwykly.w.ActionOpcjeAdmin1->text()), QStringLiteral("Login"));
     QVERIFY(!zwykly.otworz([](TForm_Admin &) {}));
     QVERIFY(!zwykly.w.Tryb_Admin && !zwykly.w.Tryb_Kody);
     QVERIFY(!zwykly.w.D1_BitBtn_Generuj_tabele_kodow->isVisible());
@@ -229,7 +231,7 @@ void tst_admin::frameAndTexts()
     };
     QVERIFY(s.otworz([&](TForm_Admin &d) { sprawdz(d, "Administrator password", "Login", "Anuluj"); }));
     s.w.Jezyk[0]->trigger();
-    QCOMPARE(s.w.ActionOpcjeAdmin1->text(), QStringLiteral("Logowanie"));
+    QCOMPARE(Klawisze_Dostepu::Bez_Znacznika(s.w.ActionOpcjeAdmin1->text()), QStringLiteral("Logowanie"));
     QVERIFY(s.otworz([&](TForm_Admin &d) { sprawdz(d, "Hasło Administratora", "Zaloguj", "Anuluj"); }));
 }
 
@@ -255,7 +257,7 @@ void tst_admin::v40ReadWithWrongInstallerPassword()
     QTest::mouseClick(s.w.findChild<QPushButton *>(QStringLiteral("Button_Odczytaj_Dane_Podstawowe")), Qt::LeftButton);
     QVERIFY(s.f.waitForEnd());
     QCOMPARE(s.f.messages.texts(), odczytano ? QStringList() : QStringList{WJ(737)});
-    QCOMPARE(s.w.Zakladka().Kod_Lokalu(40) == Dane_Podstawowe::Para_Cyfr_Tekst(quint8(seededImage()[80]),
+    QCOMPARE(Kod_Tekst(s.w.Zakladka(), 40) == Dane_Podstawowe::Para_Cyfr_Tekst(quint8(seededImage()[80]),
                                                                                 quint8(seededImage()[81])),
              odczytano);
 }

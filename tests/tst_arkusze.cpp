@@ -1,3 +1,4 @@
+#include "support/Zakladka_Tekstem.h"
 #include "lang/Teksty_WJ.h"
 #include "model/SettingsTab.h"
 #include "model/Wizytowki.h"
@@ -29,23 +30,23 @@ constexpr double Tol = 0.1;
 // The apartment codes of the tests: apartment a has code 1000 + a.
 QString kod(int a) { return QString::number(1000 + a); }
 
-struct Ustawienia
+struct Ustawienia_Arkusza
 {
     int F = 1, L = 32, S = 0, opcja6 = 1;
     QString tabela = QStringLiteral("0000");
 };
 
-Dane_Wizytowek dane(const Ustawienia &u)
+Dane_Wizytowek dane(const Ustawienia_Arkusza &u)
 {
     SettingsTab tab;
-    tab.Ustaw_Parametr(1, QString::number(u.F));
-    tab.Ustaw_Parametr(2, QString::number(u.L));
-    tab.Ustaw_Parametr(3, QString::number(u.S));
+    Ustaw_Parametr_Tekstem(tab, 1, QString::number(u.F));
+    Ustaw_Parametr_Tekstem(tab, 2, QString::number(u.L));
+    Ustaw_Parametr_Tekstem(tab, 3, QString::number(u.S));
     tab.setItemIndex(SettingsTab::Parametry_centrali_bit_6, u.opcja6);
-    tab.Ustaw_Numer_Tabeli_kodow_lokali(u.tabela);
+    tab.Ustaw_Numer_Tabeli_kodow_lokali(u.tabela.toInt());
     for (int a = 1; a <= 64; ++a)
-        tab.Ustaw_Kod_Lokalu(a, kod(a));
-    return Dane_Wizytowek_z_Zakladki(tab);
+        Ustaw_Kod_Tekstem(tab, a, kod(a));
+    return Dane_Wizytowek_z_Zakladki(tab.Wartosci());
 }
 
 RecordingDevice &rysuj(RecordingDevice &dev, const Arkusz &a)
@@ -56,7 +57,7 @@ RecordingDevice &rysuj(RecordingDevice &dev, const Arkusz &a)
     return dev;
 }
 
-Arkusz karty(const Ustawienia &u, int pierwszy, const QString &adres)
+Arkusz karty(const Ustawienia_Arkusza &u, int pierwszy, const QString &adres)
 {
     const Dane_Wizytowek d = dane(u);
     Arkusz a;
@@ -64,7 +65,7 @@ Arkusz karty(const Ustawienia &u, int pierwszy, const QString &adres)
     return a;
 }
 
-Arkusz tabela(const Ustawienia &u, const QString &adres)
+Arkusz tabela(const Ustawienia_Arkusza &u, const QString &adres)
 {
     Arkusz a;
     a.tryb = Arkusz_Tabela_Kodow;
@@ -159,7 +160,7 @@ void tst_arkusze::elements()
     QFETCH(bool, bold);
     QFETCH(bool, italic);
 
-    Ustawienia u;
+    Ustawienia_Arkusza u;
     u.tabela = QStringLiteral("0007");
     const QString adres = QStringLiteral("Long Street 5");
     RecordingDevice dev;
@@ -189,7 +190,7 @@ void tst_arkusze::elements()
 
 void tst_arkusze::shapes()
 {
-    Ustawienia u;
+    Ustawienia_Arkusza u;
     RecordingDevice c;
     rysuj(c, karty(u, 30, QString()));
     const auto ma = [](const RecordingDevice &d, RecordingDevice::Shape::Kind k, const QRectF &r) {
@@ -263,7 +264,7 @@ void tst_arkusze::sheets()
     QFETCH(QStringList, numbers);
     QFETCH(QString, addressLine);
 
-    Ustawienia u{F, L, S, option6};
+    Ustawienia_Arkusza u{F, L, S, option6};
     RecordingDevice dev;
     rysuj(dev, karty(u, first, address));
     for (int k = 1; k <= 10; ++k) {
@@ -303,7 +304,7 @@ void tst_arkusze::addressOutsideTheFonts()
     // Characters the fonts do not hold, a control character and a broken surrogate.
     const QString adres = QStringLiteral("ul. ") + QChar(0x4E2D) + QChar(0x6587) + QChar(0x0007) + QChar(0xD800)
                           + QStringLiteral(" \U0001F600 5");
-    for (const Arkusz &a : {karty(Ustawienia{}, 1, adres), tabela(Ustawienia{}, adres)}) {
+    for (const Arkusz &a : {karty(Ustawienia_Arkusza{}, 1, adres), tabela(Ustawienia_Arkusza{}, adres)}) {
         RecordingDevice dev;
         rysuj(dev, a);
         QVERIFY(!dev.texts.empty());
@@ -317,7 +318,7 @@ void tst_arkusze::printedPageAndFoldLine()
     RecordingDevice dev;
     {
         QPainter p(&dev);
-        Drukuj_Arkusz(p, 2000, 2900, tabela(Ustawienia{}, QString()));
+        Drukuj_Arkusz(p, 2000, 2900, tabela(Ustawienia_Arkusza{}, QString()));
     }
     const double mmNaJednostke = 25.4 / RecordingDevice::Dpi;
     const double sx = (1970.0 / 210) * mmNaJednostke, sy = (2870.0 / 297) * mmNaJednostke;
@@ -337,7 +338,7 @@ void tst_arkusze::printedPageAndFoldLine()
     RecordingDevice karty1;
     {
         QPainter p(&karty1);
-        Drukuj_Arkusz(p, 2000, 2900, karty(Ustawienia{}, 1, QString()));
+        Drukuj_Arkusz(p, 2000, 2900, karty(Ustawienia_Arkusza{}, 1, QString()));
     }
     for (const RecordingDevice::Shape &s : karty1.shapes)
         QVERIFY(!(s.kind == RecordingDevice::Shape::Line && qAbs(s.box.top() - 1460 * mmNaJednostke) < 0.01));
@@ -347,13 +348,13 @@ void tst_arkusze::pdfUnwritableLeavesNoFile()
 {
     QTemporaryDir dir;
     const QString brak = dir.filePath(QStringLiteral("no/such/folder/cards.pdf"));
-    const QString blad = Zapisz_PDF(brak, karty(Ustawienia{}, 1, QString()));
+    const QString blad = Zapisz_PDF(brak, karty(Ustawienia_Arkusza{}, 1, QString()));
     QVERIFY(blad.startsWith(QDir::toNativeSeparators(brak) + QStringLiteral(": ")));
     QVERIFY(blad.size() > brak.size() + 2);
     QVERIFY(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
 
     const QString dobry = dir.filePath(QStringLiteral("cards.pdf"));
-    QCOMPARE(Zapisz_PDF(dobry, karty(Ustawienia{}, 1, QString())), QString());
+    QCOMPARE(Zapisz_PDF(dobry, karty(Ustawienia_Arkusza{}, 1, QString())), QString());
     QFile f(dobry);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY(f.read(5) == "%PDF-");

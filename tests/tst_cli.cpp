@@ -143,6 +143,8 @@ QByteArray tst_cli::obraz() const
     Dane_Podstawowe d;
     for (int nr = 1; nr <= Dane_Podstawowe::Rozmiar_Obrazu; ++nr)
         d[nr] = quint8((nr * 37 + 11) & 0x7F);
+    // The unit's installer password is part of its image.
+    d.Ustaw_Haslo_Instalatora(1205);
     SettingsTab tab;
     tab.D1_Dane_Podstawowe_z_Tablicy_do_StringGridow(d);
     Dane_Podstawowe zebrane;

@@ -1,6 +1,8 @@
 #include "lang/Teksty_WJ.h"
 #include "link/MonitorUSB.h"
 #include "support/MainWindowFixture.h"
+#include "support/Zakladka_Tekstem.h"
+#include "ui/Klawisze_Dostepu.h"
 #include "ui/StatusBarUSB.h"
 #include "ui/Unit_Tabela_Kodow.h"
 #include "model/PlikIni.h"
@@ -10,6 +12,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QtTest>
 
@@ -38,6 +41,8 @@ private slots:
     void languageSlotFromIni_data();
     void languageSlotFromIni();
     void languageSwitch();
+    void languageSwitchKeepsTheImage_data();
+    void languageSwitchKeepsTheImage();
     void driverMissing();
     void portWithoutPermissionIsSaidOnce();
     void tabChangeRefusedDuringTransfer();
@@ -55,18 +60,18 @@ void tst_main_window::freshStart()
     SettingsTab &tab = w.Zakladka();
     const QStringList parametry = {"1", "32", "0", "4", "0", "0000", "none", "3", "2", "15"};
     for (int r = 1; r <= 10; ++r)
-        QCOMPARE(tab.Parametr(r), parametry[r - 1]);
+        QCOMPARE(Parametr_Tekst(tab, r), parametry[r - 1]);
     for (int n = 1; n <= 64; ++n)
         for (int a = 0; a < 3; ++a)
-            QCOMPARE(tab.Dzwonek(n, a), QStringLiteral("  1"));
+            QCOMPARE(Dzwonek_Tekst(tab, n, a), QStringLiteral("  1"));
     for (int n : {0, 65, 66, 69}) {
-        QVERIFY(tab.Dzwonek(n, 0).isEmpty());
-        QVERIFY(tab.Kod_Lokalu(n).isEmpty());
+        QVERIFY(Dzwonek_Tekst(tab, n, 0).isEmpty());
+        QVERIFY(Kod_Tekst(tab, n).isEmpty());
     }
     w.Form_Tabela_Kodow()->SetCodeTable(0);
     const QStringList kody = w.Form_Tabela_Kodow()->Kody_Tabeli();
     for (int n = 1; n <= 64; ++n)
-        QCOMPARE(tab.Kod_Lokalu(n), kody[n - 1]);
+        QCOMPARE(Kod_Tekst(tab, n), kody[n - 1]);
     QCOMPARE(w.D1_Label_Numer_Tabeli_kodow_lokali->text(), QStringLiteral("0000"));
     QCOMPARE(w.RadioGroup_wersja_modulu->checkedId(), 1);
     QCOMPARE(w.Label8->text(), WJ(181));
@@ -213,7 +218,8 @@ void tst_main_window::languageSlotFromIni()
     for (int i = 0; i < 6; ++i)
         QCOMPARE(f.window->Jezyk[i]->isChecked(), i == slot);
     QCOMPARE(iniValue(f), written);
-    QCOMPARE(f.window->Action_Plik_Nowe_ustawienia->text(), Teksty_WJ(slot, 1));
+    // The caption as the menu reads it, its mnemonic aside.
+    QCOMPARE(Klawisze_Dostepu::Bez_Znacznika(f.window->Action_Plik_Nowe_ustawienia->text()), Teksty_WJ(slot, 1));
     // Slovak has no translation of "Check version": its placeholder shows.
     if (slot == 5)
         QCOMPARE(f.window->Sprwersj2->text(), QStringLiteral("?18"));
@@ -224,16 +230,24 @@ void tst_main_window::languageSwitch()
     MainWindowFixture f(QByteArray("[VEZO]\nJezyk=0\n"));
     TForm_Main &w = *f.window;
     SettingsTab &tab = w.Zakladka();
-    QCOMPARE(tab.Parametr(7), QStringLiteral("brak"));
+    QCOMPARE(Parametr_Tekst(tab, 7), QStringLiteral("brak"));
     tab.setItemIndex(SettingsTab::Parametry_centrali_bit_3, 0); // the user's choice
-    w.D1_Label_Numer_Lokalu_Kody->setText(QStringLiteral("12"));
-    w.D1_Label_Numer_Lokalu_Dzwonki->setText(QStringLiteral("12"));
+    // Apartment 12 selected in both grids.
+    for (auto [v, kolumna] : {std::pair{w.D1_StringGrid_Kody_Lokali, SettingsTab::Kolumna_Kodu(12)},
+                              std::pair{w.D1_StringGrid_Ustawienia_Dzwonienia, SettingsTab::Kolumna_Dzwonka(12, 0)}})
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {},
+                          v->visualRect(v->model()->index(SettingsTab::Wiersz_Lokalu(12), kolumna)).center());
+    QCOMPARE(w.D1_Label_Numer_Lokalu_Kody->text(), QStringLiteral("12"));
+    QCOMPARE(w.D1_Label_Numer_Lokalu_Dzwonki->text(), QStringLiteral("12"));
+    Dane_Podstawowe przed;
+    QVERIFY(tab.D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(przed));
 
     w.Jezyk[1]->trigger();
     QCOMPARE(Nr_Jezyka, 1);
     QCOMPARE(Nr_Jezyka_Poprzedni, 0);
-    QCOMPARE(tab.Parametr(7), QStringLiteral("none"));
-    QCOMPARE(tab.ItemIndex(SettingsTab::Parametry_centrali_bit_3), 1);
+    QCOMPARE(Parametr_Tekst(tab, 7), QStringLiteral("none"));
+    // A language change only repaints: option 3 keeps the user's choice.
+    QCOMPARE(tab.ItemIndex(SettingsTab::Parametry_centrali_bit_3), 0);
     QCOMPARE(w.Combo(SettingsTab::Parametry_centrali_bit_3)->itemText(1), QStringLiteral("Yes"));
     QCOMPARE(w.D1_Label_Numer_Lokalu_Kody->text(), QStringLiteral("none"));
     QCOMPARE(w.D1_Label_Numer_Lokalu_Dzwonki->text(), QStringLiteral("none"));
@@ -241,13 +255,59 @@ void tst_main_window::languageSwitch()
     QCOMPARE(iniValue(f), QStringLiteral("1"));
 
     // Digits in the administrator cell stay; the slot in force is written again.
-    tab.Ustaw_Parametr(7, QStringLiteral("123456"));
+    Ustaw_Parametr_Tekstem(tab, 7, QStringLiteral("123456"));
     QFile::remove(f.iniDir.filePath(QStringLiteral("vezo.ini")));
     w.Jezyk[1]->trigger();
-    QCOMPARE(tab.Parametr(7), QStringLiteral("123456"));
+    QCOMPARE(Parametr_Tekst(tab, 7), QStringLiteral("123456"));
     QCOMPARE(iniValue(f), QStringLiteral("1"));
     QCOMPARE(w.Jezyk[1]->isChecked(), true);
     QCOMPARE(w.Jezyk[0]->isChecked(), false);
+}
+
+void tst_main_window::languageSwitchKeepsTheImage_data()
+{
+    QTest::addColumn<int>("od");
+    QTest::addColumn<int>("na");
+    QTest::addColumn<int>("kodAdministratora");
+    QTest::newRow("pl -> en, no administrator code") << 0 << 1 << int(Ustawienia::Brak);
+    QTest::newRow("en -> pl, no administrator code") << 1 << 0 << int(Ustawienia::Brak);
+    QTest::newRow("pl -> en, code 285001") << 0 << 1 << 285001;
+    QTest::newRow("en -> pl, code 000000") << 1 << 0 << 0;
+}
+
+// Whatever the language, the settings are the same: there and back, the gathered
+// image stays byte for byte.
+void tst_main_window::languageSwitchKeepsTheImage()
+{
+    QFETCH(int, od);
+    QFETCH(int, na);
+    QFETCH(int, kodAdministratora);
+    MainWindowFixture f(QByteArray("[VEZO]\nJezyk=") + QByteArray::number(od) + "\n");
+    TForm_Main &w = *f.window;
+    SettingsTab &tab = w.Zakladka();
+    Ustawienia u = tab.Wartosci();
+    u.Kod_Administratora = kodAdministratora;
+    u.Opcja_Wlaczona(3) = !u.Opcja_Wlaczona(3); // away from the module version
+    u.Wejscie_Dodatkowe = 9;
+    tab.Ustaw(u);
+    const Ustawienia przed = tab.Wartosci();
+    Dane_Podstawowe obrazPrzed;
+    QVERIFY(tab.D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(obrazPrzed));
+
+    int zmiany = 0;
+    const QMetaObject::Connection c = connect(&tab, &SettingsTab::zmienione, this, [&zmiany] { ++zmiany; });
+    for (int jezyk : {na, od}) {
+        w.Jezyk[jezyk]->trigger();
+        QCOMPARE(Nr_Jezyka, jezyk);
+        Dane_Podstawowe obraz;
+        QVERIFY(tab.D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(obraz));
+        QVERIFY(obraz == obrazPrzed);
+        QVERIFY(tab.Wartosci() == przed);
+    }
+    disconnect(c);
+    QCOMPARE(zmiany, 0);
+    QCOMPARE(Parametr_Tekst(tab, 7), kodAdministratora < 0 ? Teksty_WJ(od, 214)
+                                                           : QStringLiteral("%1").arg(kodAdministratora, 6, 10, QLatin1Char('0')));
 }
 
 void tst_main_window::driverMissing()

@@ -8,6 +8,7 @@
 #include "model/Kopie_Ustawien.h"
 #include "model/Plik_Ustawien.h"
 #include "present/LinkPresentation.h"
+#include "present/Wynik_Zapisu.h"
 #include <QtTest>
 
 Q_DECLARE_METATYPE(SimFaults)
@@ -373,6 +374,9 @@ QByteArray obrazPrzed()
     QByteArray b;
     for (int i = 0; i < 256; ++i)
         b += char(i * 7 + 3);
+    // The installer password 1205 lives in the image, bytes 238 and 239.
+    b[237] = char(12);
+    b[238] = char(5);
     return b;
 }
 QByteArray obrazWyslany()
@@ -409,6 +413,15 @@ void TestOdczytZapis::usterki_data()
     QByteArray zlyBlok7 = obrazWyslany();
     for (int i = 56; i < 64; ++i)
         zlyBlok7[i] = char(~zlyBlok7[i]);
+    // The image sent with byte `bajt` (0 to 7) of block `blok` inverted.
+    auto zlyBajt = [](int blok, int bajt) {
+        QByteArray b = obrazWyslany();
+        b[8 * blok + bajt] = char(~b[8 * blok + bajt]);
+        return b;
+    };
+    auto zlyZapis = [&f](int blok, int bajt) {
+        return f([=](SimFaults &x) { x.storeWrongBlock = blok; x.storeWrongByte = bajt; });
+    };
     // Frames of a write: 1 version query, 32 backup reads, 32 headers, 32 reads back; the
     // unit's answers: the version, 32 blocks, a header and a data acknowledgement per block,
     // 32 blocks.
@@ -431,8 +444,23 @@ void TestOdczytZapis::usterki_data()
         << true << 0x27 << f([&](SimFaults &x) { x = spozniona; x.lateFromReply = odpowiedzSprawdzenia(3); }) << "" << G << brak << brak << obrazWyslany() << true << true;
     QTest::newRow("write, block 7 acknowledged but stored otherwise")
         << true << 0x27 << f([](SimFaults &x) { x.storeWrongBlock = 7; }) << "" << Stan_VORU::Niezgodny_Odczyt << QList<int>{7} << brak << zlyBlok7 << true << true;
+    // One byte off is as wrong as eight, at either end of a block and of the image.
+    QTest::newRow("write, block 0 stored with its first byte wrong")
+        << true << 0x27 << zlyZapis(0, 0) << "" << Stan_VORU::Niezgodny_Odczyt << QList<int>{0} << brak << zlyBajt(0, 0) << true << true;
+    QTest::newRow("write, block 16 stored with its last byte wrong")
+        << true << 0x27 << zlyZapis(16, 7) << "" << Stan_VORU::Niezgodny_Odczyt << QList<int>{16} << brak << zlyBajt(16, 7) << true << true;
+    QTest::newRow("write, block 31 stored with its first byte wrong")
+        << true << 0x27 << zlyZapis(31, 0) << "" << Stan_VORU::Niezgodny_Odczyt << QList<int>{31} << brak << zlyBajt(31, 0) << true << true;
+    QTest::newRow("write, block 31 stored with its last byte wrong")
+        << true << 0x27 << zlyZapis(31, 7) << "" << Stan_VORU::Niezgodny_Odczyt << QList<int>{31} << brak << zlyBajt(31, 7) << true << true;
     QTest::newRow("write, cable pulled during the backup")
         << true << 0x27 << f([&](SimFaults &x) { x.unplugAtFrame = kopiaBlok + 9; }) << "" << Stan_VORU::Blad_Kopii << QList<int>{9} << brak << obrazPrzed() << false << false;
+    QTest::newRow("write, unit silent from the first block of the backup")
+        << true << 0x27 << f([](SimFaults &x) { x.silentFromBlock = 0; }) << "" << Stan_VORU::Blad_Kopii << QList<int>{0} << brak << obrazPrzed() << false << false;
+    QTest::newRow("write, unit silent from block 16 of the backup")
+        << true << 0x27 << f([](SimFaults &x) { x.silentFromBlock = 16; }) << "" << Stan_VORU::Blad_Kopii << QList<int>{16} << brak << obrazPrzed() << false << false;
+    QTest::newRow("write, unit silent at the last block of the backup")
+        << true << 0x27 << f([](SimFaults &x) { x.silentFromBlock = 31; }) << "" << Stan_VORU::Blad_Kopii << QList<int>{31} << brak << obrazPrzed() << false << false;
     QTest::newRow("write, cable pulled during the write")
         << true << 0x27 << f([&](SimFaults &x) { x.unplugAtFrame = zapisBlok + 10; }) << "" << Stan_VORU::Blad_Transmisji << QList<int>{10} << QList<int>{727} << wyslaneDo(10) << true << true;
     QTest::newRow("write, cable pulled during the read-back")
@@ -514,7 +542,12 @@ void TestOdczytZapis::usterki()
         QCOMPARE(Stanowisko::obraz(k.dane).toHex(' '), s.obrazJednostki.toHex(' '));
     } else {
         QVERIFY(QDir(kopie).entryList(QDir::Files).isEmpty());
+        // Without a backup not one block may be written.
+        for (const QByteArray &z : s.api.zapisy)
+            QVERIFY2(!(z.size() == 3 && quint8(z[0]) == 0x56), z.toHex(' ').constData());
     }
+    if (stan == Stan_VORU::Blad_Kopii)
+        QCOMPARE(Komunikat_Konca_Zapisu(w).tekst, WJ(785));
     if (stan == Stan_VORU::Kopia_Niezapisana)
         QVERIFY2(w.bladKopii.contains(QDir::toNativeSeparators(kopie)), qPrintable(w.bladKopii));
 }

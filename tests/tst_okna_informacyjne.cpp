@@ -10,6 +10,7 @@
 #include "ui/Unit_Splash.h"
 #include "ui/Unit_ousb.h"
 
+#include <QScreen>
 #include <QAction>
 #include <QFrame>
 #include <QPlainTextEdit>
@@ -79,8 +80,15 @@ void Tabela_Obrazow(const char *gorny)
 }
 
 // Centred on the main window, give or take the window frames the platform adds at the first show.
+// Centred over the main window; where that would leave the screen (a main window wider
+// than a small screen), kept whole on the screen instead.
 bool Wysrodkowane(const QWidget &okno, const QWidget &nad)
 {
+    QRect srodek = okno.frameGeometry();
+    srodek.moveCenter(nad.frameGeometry().center());
+    const QRect ekran = okno.screen()->availableGeometry();
+    if (!ekran.contains(srodek))
+        return ekran.contains(okno.frameGeometry());
     return (okno.frameGeometry().center() - nad.frameGeometry().center()).manhattanLength() <= 4;
 }
 

@@ -1,3 +1,4 @@
+#include "support/Zakladka_Tekstem.h"
 #include "lang/Teksty_WJ.h"
 #include "support/MainWindowFixture.h"
 #include "ui/Unit_Panel_Edycji.h"
@@ -74,13 +75,13 @@ struct Stanowisko
     {
         for (int r = 1; r <= wiersze.size(); ++r)
             if (!wiersze[r - 1].isNull())
-                tab.Ustaw_Parametr(r, wiersze[r - 1]);
+                Ustaw_Parametr_Tekstem(tab, r, wiersze[r - 1]);
     }
     QStringList parametry() const
     {
         QStringList l;
         for (int r = 1; r <= 10; ++r)
-            l << tab.Parametr(r);
+            l << Parametr_Tekst(tab, r);
         return l;
     }
 };
@@ -217,20 +218,20 @@ void tst_panel_edycji::ramka()
 void tst_panel_edycji::enterAnuluje_data()
 {
     QTest::addColumn<int>("strona");
-    QTest::newRow("code field") << 1;
+    // The code field is the exception: Enter there keeps the code (tst_klawiatura).
     QTest::newRow("range end list") << 3;
     QTest::newRow("permission list") << 4;
 }
 
-// Enter in a field or a list activates cancel, not confirm: nothing is written.
+// Enter in a list activates cancel, not confirm: nothing is written.
 void tst_panel_edycji::enterAnuluje()
 {
     QFETCH(int, strona);
     Stanowisko s;
     s.wybierzKod(5);
     s.wybierzDzwonek(5);
-    s.tab.Ustaw_Numer_Tabeli_kodow_lokali(QStringLiteral("0000"));
-    const QString kod = s.tab.Kod_Lokalu(5);
+    s.tab.Ustaw_Numer_Tabeli_kodow_lokali(0);
+    const QString kod = Kod_Tekst(s.tab, 5);
     const QStringList parametry = s.parametry();
     const Dane_Podstawowe obraz = s.w.Dane();
     int wynik = -1;
@@ -258,9 +259,9 @@ void tst_panel_edycji::enterAnuluje()
     QCOMPARE(wynik, 1);
     QCOMPARE(s.pokazane, 1);
     QCOMPARE(s.panel.result(), int(QDialog::Rejected));
-    QCOMPARE(s.tab.Kod_Lokalu(5), kod);
+    QCOMPARE(Kod_Tekst(s.tab, 5), kod);
     QCOMPARE(s.parametry(), parametry);
-    QCOMPARE(s.tab.Dzwonek(5, 0), QStringLiteral("  1"));
+    QCOMPARE(Dzwonek_Tekst(s.tab, 5, 0), QStringLiteral("  1"));
     QVERIFY(s.w.Dane() == obraz);
 }
 
@@ -309,7 +310,7 @@ void tst_panel_edycji::kod()
     QFETCH(bool, zatwierdz);
     QFETCH(QString, oczekiwany);
     Stanowisko s;
-    s.tab.Ustaw_Kod_Lokalu(64, QStringLiteral("5555"));
+    Ustaw_Kod_Tekstem(s.tab, 64, QStringLiteral("5555"));
     s.w.D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy();
     s.wybierzKod(64);
     QString pole;
@@ -323,13 +324,13 @@ void tst_panel_edycji::kod()
         pole = p.D1_Edit_Ustawienia_Kodow_kod_lokalu->text();
     });
     QVERIFY(s.otworzKod());
-    QCOMPARE(s.tab.Kod_Lokalu(64), oczekiwany);
+    QCOMPARE(Kod_Tekst(s.tab, 64), oczekiwany);
     QCOMPARE(s.w.Dane().Kod_Lokalu(64), oczekiwany);
     if (zatwierdz)
         QCOMPARE(pole, oczekiwany);
     // only the double-clicked apartment changes
-    QCOMPARE(s.tab.Kod_Lokalu(63), s.w.Dane().Kod_Lokalu(63));
-    QVERIFY(s.tab.Kod_Lokalu(65).isEmpty());
+    QCOMPARE(Kod_Tekst(s.tab, 63), s.w.Dane().Kod_Lokalu(63));
+    QVERIFY(Kod_Tekst(s.tab, 65).isEmpty());
 }
 
 void tst_panel_edycji::dzwonekLokalu_data()
@@ -351,7 +352,7 @@ void tst_panel_edycji::dzwonekLokalu()
     QFETCH(QList<int>, nowe);
     Stanowisko s;
     for (int a = 0; a < 3; ++a)
-        s.tab.Ustaw_Dzwonek(lokal, a, QStringLiteral("  %1").arg(bylo[a]));
+        Ustaw_Dzwonek_Tekstem(s.tab, lokal, a, QStringLiteral("  %1").arg(bylo[a]));
     s.gdyOtwarty([](TForm_Panel_Edycji &p) { p.D1_Button_Anuluj_zmiane_ustawien_dzwonkow->click(); });
     s.otworzGlobalne();
 
@@ -411,7 +412,7 @@ void tst_panel_edycji::dzwonkiGlobalnie()
     Stanowisko s;
     // Own values per apartment, to see the unticked attributes kept.
     for (int i = 1; i <= 64; ++i)
-        s.tab.Ustaw_Dzwonek(i, 0, QStringLiteral("  %1").arg(i % 2));
+        Ustaw_Dzwonek_Tekstem(s.tab, i, 0, QStringLiteral("  %1").arg(i % 2));
     s.f.messages.answerQuestions(odpowiedz);
     s.gdyOtwarty([&](TForm_Panel_Edycji &p) {
         QVERIFY(p.D1_Label_Ustawienia_Dzwonkow_Nr_Lokalu->text().isEmpty());
@@ -446,20 +447,20 @@ void tst_panel_edycji::dzwonkiGlobalnie()
         const int bylo[] = {i % 2, 1, 1};
         for (int a = 0; a < 3; ++a) {
             const int v = zapisane && zaznaczone[a] ? pozycje[a] : bylo[a];
-            QCOMPARE(s.tab.Dzwonek(i, a), QStringLiteral("  %1").arg(v));
+            QCOMPARE(Dzwonek_Tekst(s.tab, i, a), QStringLiteral("  %1").arg(v));
         }
     }
     for (int n : {0, 65, 69})
         for (int a = 0; a < 3; ++a)
-            QVERIFY(s.tab.Dzwonek(n, a).isEmpty());
+            QVERIFY(Dzwonek_Tekst(s.tab, n, a).isEmpty());
 }
 
 // The two translated lists take the texts of the language in force and keep their choice.
 void tst_panel_edycji::tekstyListDzwonkow()
 {
     Stanowisko s;
-    s.tab.Ustaw_Dzwonek(7, 1, QStringLiteral("  1"));
-    s.tab.Ustaw_Dzwonek(7, 2, QStringLiteral("  1"));
+    Ustaw_Dzwonek_Tekstem(s.tab, 7, 1, QStringLiteral("  1"));
+    Ustaw_Dzwonek_Tekstem(s.tab, 7, 2, QStringLiteral("  1"));
     s.wybierzDzwonek(7);
     s.w.Jezyk[0]->trigger();
     s.gdyOtwarty([](TForm_Panel_Edycji &p) {
@@ -499,7 +500,7 @@ void tst_panel_edycji::fokus()
     QFETCH(QString, kontrolka);
     Stanowisko s;
     if (!wiersz7.isEmpty())
-        s.tab.Ustaw_Parametr(7, wiersz7);
+        Ustaw_Parametr_Tekstem(s.tab, 7, wiersz7);
     QString fokus;
     s.gdyOtwarty([&](TForm_Panel_Edycji &p) {
         fokus = p.focusWidget() ? p.focusWidget()->objectName() : QString();
@@ -685,7 +686,7 @@ void tst_panel_edycji::zatwierdzParametry()
     QFETCH(int, komunikat);
     Stanowisko s;
     if (!wiersz7.isEmpty())
-        s.tab.Ustaw_Parametr(7, wiersz7);
+        Ustaw_Parametr_Tekstem(s.tab, 7, wiersz7);
     s.w.D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy();
     const QStringList przed = s.parametry();
     const Dane_Podstawowe obraz = s.w.Dane();
@@ -721,8 +722,8 @@ void tst_panel_edycji::zatwierdzParametry()
     }
     QVERIFY(s.f.messages.texts().isEmpty());
     const QString oczekiwany7 = kod7.isEmpty() ? QStringLiteral("none") : kod7;
-    QCOMPARE(s.tab.Parametr(6), haslo6);
-    QCOMPARE(s.tab.Parametr(7), oczekiwany7);
+    QCOMPARE(Parametr_Tekst(s.tab, 6), haslo6);
+    QCOMPARE(Parametr_Tekst(s.tab, 7), oczekiwany7);
     QCOMPARE(pole6, haslo6);
     QCOMPARE(pole7, oczekiwany7);
     QCOMPARE(s.w.Dane().Haslo_Instalatora(), haslo6);
@@ -800,7 +801,7 @@ void tst_panel_edycji::sesjaEdycji()
     };
 
     przycisk("Button_Odczytaj_Dane_Podstawowe");
-    QCOMPARE(s.tab.Kod_Lokalu(12), QStringLiteral("1012"));
+    QCOMPARE(Kod_Tekst(s.tab, 12), QStringLiteral("1012"));
 
     s.wybierzKod(12);
     s.gdyOtwarty([](TForm_Panel_Edycji &p) {
@@ -825,9 +826,9 @@ void tst_panel_edycji::sesjaEdycji()
 
     s.w.Action_Plik_Zapisz_jako_ustawienia->trigger();
     s.w.Action_Plik_Nowe_ustawienia->trigger();
-    QCOMPARE(s.tab.Parametr(3), QStringLiteral("0"));
+    QCOMPARE(Parametr_Tekst(s.tab, 3), QStringLiteral("0"));
     s.w.Action_Plik_Otworz_ustawienia->trigger();
-    QCOMPARE(s.tab.Kod_Lokalu(12), QStringLiteral("0007"));
+    QCOMPARE(Kod_Tekst(s.tab, 12), QStringLiteral("0007"));
     przycisk("Button_Zapisz_Dane_Podstawowe");
 
     for (const auto &m : s.f.messages.messages())

@@ -1,3 +1,4 @@
+#include "support/Zakladka_Tekstem.h"
 #include "lang/Teksty_WJ.h"
 #include "model/Plik_Ustawien.h"
 #include "support/MainWindowFixture.h"
@@ -5,7 +6,12 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QToolButton>
 #include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 // Answers the file dialogs with the next path of a list; empty for cancel.
@@ -63,6 +69,7 @@ private slots:
     void saveAfterRefusedOpenAsksForThatFile();
     void cancelledDialogsChangeNothing();
     void platformFailures();
+    void openRefusesANamedPipeAtOnce();
     void newSettings_data();
     void newSettings();
     void openNamedFile();
@@ -77,8 +84,8 @@ void tst_pliki::saveAsThenOpen()
     const QString path = dir.filePath(QStringLiteral("blok 7"));
 
     w.D1_Edit_Krotki_Opis->setText(QStringLiteral("Zażółć gęślą jaźń, klatka B"));
-    w.Zakladka().Ustaw_Kod_Lokalu(17, QStringLiteral("0712"));
-    w.Zakladka().Ustaw_Dzwonek(17, 0, QStringLiteral("  0"));
+    Ustaw_Kod_Tekstem(w.Zakladka(), 17, QStringLiteral("0712"));
+    Ustaw_Dzwonek_Tekstem(w.Zakladka(), 17, 0, QStringLiteral("  0"));
     dialogs.answers << path;
     w.Action_Plik_Zapisz_jako_ustawienia->trigger();
     QCOMPARE(dialogs.asked, QStringList{"save"});
@@ -103,8 +110,8 @@ void tst_pliki::saveAsThenOpen()
     w.Action_Plik_Otworz_ustawienia->trigger();
     QCOMPARE(dialogs.titles.last(), WJ(680));
     QCOMPARE(w.D1_Edit_Krotki_Opis->text(), QStringLiteral("Zażółć gęślą jaźń, klatka B"));
-    QCOMPARE(w.Zakladka().Kod_Lokalu(17), QStringLiteral("0712"));
-    QCOMPARE(w.Zakladka().Dzwonek(17, 0), QStringLiteral("  0"));
+    QCOMPARE(Kod_Tekst(w.Zakladka(), 17), QStringLiteral("0712"));
+    QCOMPARE(Dzwonek_Tekst(w.Zakladka(), 17, 0), QStringLiteral("  0"));
     QCOMPARE(w.windowTitle(), QStringLiteral("VEZO v2.3  ::  blok 7.qor"));
 
     f.messages.clear();
@@ -134,14 +141,14 @@ void tst_pliki::refusedOpen()
     const QString path = dir.filePath(QStringLiteral("obcy.qor"));
     writeFile(path, bytes);
     w.D1_Edit_Krotki_Opis->setText(QStringLiteral("mine"));
-    const QString code = w.Zakladka().Kod_Lokalu(5);
+    const QString code = Kod_Tekst(w.Zakladka(), 5);
     dialogs.answers << path;
     w.Action_Plik_Otworz_ustawienia->trigger();
     const QString expected = text == 775 ? WJ(text).arg(QDir::toNativeSeparators(path)) : WJ(text);
     QCOMPARE(f.messages.texts(), QStringList{expected});
     QCOMPARE(f.messages.messages().first().flags, 0x30);
     QCOMPARE(w.D1_Edit_Krotki_Opis->text(), QStringLiteral("mine"));
-    QCOMPARE(w.Zakladka().Kod_Lokalu(5), code);
+    QCOMPARE(Kod_Tekst(w.Zakladka(), 5), code);
     QCOMPARE(w.windowTitle(), QStringLiteral("VEZO v2.3"));
     QCOMPARE(w.Nazwa_Pliku_Ustawien, path);
 }
@@ -201,11 +208,35 @@ void tst_pliki::platformFailures()
     const QString good = dir.filePath(QStringLiteral("dobry.qor"));
     writeFile(good, fileBytes(1, 39));
     w.Nazwa_Pliku_Ustawien = good;
-    w.Zakladka().Ustaw_Kod_Lokalu(3, QString());
+    Ustaw_Kod_Tekstem(w.Zakladka(), 3, QString());
     f.messages.clear();
     w.Action_Plik_Zapisz_ustawienia->trigger();
     QCOMPARE(f.messages.texts(), (QStringList{WJ(720) + "dobry.qor?", WJ(777)}));
     QCOMPARE(readFile(good), fileBytes(1, 39));
+}
+
+// A named pipe chosen in the open dialog would block the reader forever: it is refused
+// at once with a message naming it, and nothing changes.
+void tst_pliki::openRefusesANamedPipeAtOnce()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("named pipes are a POSIX matter");
+#else
+    MainWindowFixture f;
+    Dialogs dialogs;
+    TForm_Main &w = *f.window;
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("x.qor"));
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    dialogs.answers << fifo;
+    auto *otworz = w.findChild<QToolButton *>(QStringLiteral("Button_Otworz_Ustawienia"));
+    QVERIFY(otworz);
+    QTest::mouseClick(otworz, Qt::LeftButton);
+    QCOMPARE(dialogs.asked, QStringList{QStringLiteral("open")});
+    QCOMPARE(f.messages.texts(), QStringList{WJ(1001).arg(QDir::toNativeSeparators(fifo))});
+    QCOMPARE(f.messages.messages().first().flags, 0x10);
+    QCOMPARE(w.windowTitle(), QStringLiteral("VEZO v2.3"));
+#endif
 }
 
 void tst_pliki::newSettings_data()
@@ -229,14 +260,14 @@ void tst_pliki::newSettings()
         w.Nazwa_Pliku_Ustawien = QStringLiteral("/tmp/a.qor");
         w.setWindowTitle(QStringLiteral("VEZO v2.3  ::  a.qor"));
     }
-    w.Zakladka().Ustaw_Parametr(1, QStringLiteral("5"));
-    w.Zakladka().Ustaw_Dzwonek(30, 1, QStringLiteral("  0"));
+    Ustaw_Parametr_Tekstem(w.Zakladka(), 1, QStringLiteral("5"));
+    Ustaw_Dzwonek_Tekstem(w.Zakladka(), 30, 1, QStringLiteral("  0"));
     w.D1_Edit_Krotki_Opis->setText(QStringLiteral("opis"));
     f.messages.answerQuestions(answer);
     w.Action_Plik_Nowe_ustawienia->trigger();
     QCOMPARE(f.messages.texts(), current ? QStringList{WJ(753)} : QStringList{});
-    QCOMPARE(w.Zakladka().Parametr(1), cleared ? QStringLiteral("1") : QStringLiteral("5"));
-    QCOMPARE(w.Zakladka().Dzwonek(30, 1), cleared ? QStringLiteral("  1") : QStringLiteral("  0"));
+    QCOMPARE(Parametr_Tekst(w.Zakladka(), 1), cleared ? QStringLiteral("1") : QStringLiteral("5"));
+    QCOMPARE(Dzwonek_Tekst(w.Zakladka(), 30, 1), cleared ? QStringLiteral("  1") : QStringLiteral("  0"));
     QCOMPARE(w.D1_Edit_Krotki_Opis->text().isEmpty(), cleared);
     QCOMPARE(w.Nazwa_Pliku_Ustawien.isEmpty(), !current || cleared);
     QCOMPARE(w.windowTitle() == QStringLiteral("VEZO v2.3"), !current || cleared);

@@ -49,9 +49,12 @@ void tst_serial_e2e::startSim(const QByteArray &image)
 {
 #if defined(VEZO_SIM_PATH)
     m_seed = image;
+    // The unit's installer password, 1205, is part of its image (bytes 238 and 239).
+    m_seed[237] = char(12);
+    m_seed[238] = char(5);
     QFile seed(m_dir.filePath(QStringLiteral("seed.bin")));
     QVERIFY(seed.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    seed.write(image);
+    seed.write(m_seed);
     seed.close();
 
     m_sim.start(QStringLiteral(VEZO_SIM_PATH),

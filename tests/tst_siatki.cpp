@@ -1,3 +1,4 @@
+#include "support/Zakladka_Tekstem.h"
 #include "lang/Teksty_WJ.h"
 #include "model/Kody_Tabeli.h"
 #include "support/MainWindowFixture.h"
@@ -155,7 +156,7 @@ void tst_siatki::doubleClickOpensThePanel()
     QCOMPARE(shown, page ? QList<int>{page} : QList<int>{});
     if (page == 1) {
         QCOMPARE(number, QStringLiteral("64"));
-        QCOMPARE(code, w.Zakladka().Kod_Lokalu(64));
+        QCOMPARE(code, Kod_Tekst(w.Zakladka(), 64));
     }
 }
 
@@ -164,11 +165,11 @@ void tst_siatki::handChangedCodeIsRed()
     MainWindowFixture f;
     QTableView *v = f.window->D1_StringGrid_Kody_Lokali;
     SettingsTab &tab = f.window->Zakladka();
-    const QString original = tab.Kod_Lokalu(23);
+    const QString original = Kod_Tekst(tab, 23);
     QCOMPARE(inkOf(v, 4, 3), Ink::Black);
-    tab.Ustaw_Kod_Lokalu(23, original == QLatin1String("1234") ? QStringLiteral("4321") : QStringLiteral("1234"));
+    Ustaw_Kod_Tekstem(tab, 23, original == QLatin1String("1234") ? QStringLiteral("4321") : QStringLiteral("1234"));
     QCOMPARE(inkOf(v, 4, 3), Ink::Red);
-    tab.Ustaw_Kod_Lokalu(23, original);
+    Ustaw_Kod_Tekstem(tab, 23, original);
     QCOMPARE(inkOf(v, 4, 3), Ink::Black);
 }
 
@@ -183,9 +184,9 @@ void tst_siatki::tableNumberRecomputesMarks()
     while (n <= 64 && t0[n - 1] == t7[n - 1])
         ++n;
     QVERIFY(n <= 64);
-    tab.Ustaw_Numer_Tabeli_kodow_lokali(QStringLiteral("0007"));
+    tab.Ustaw_Numer_Tabeli_kodow_lokali(7);
     QCOMPARE(inkOf(v, SettingsTab::Kolumna_Kodu(n), SettingsTab::Wiersz_Lokalu(n)), Ink::Red);
-    tab.Ustaw_Tabele_Kodow(QStringLiteral("0007"), t7);
+    tab.Ustaw_Tabele_Kodow(7, t7);
     QCOMPARE(inkOf(v, SettingsTab::Kolumna_Kodu(n), SettingsTab::Wiersz_Lokalu(n)), Ink::Black);
 }
 
@@ -272,9 +273,9 @@ void tst_siatki::optionRangeRule()
     MainWindowFixture f;
     SettingsTab &tab = f.window->Zakladka();
     tab.setItemIndex(SettingsTab::Opcja(6), option6);
-    tab.Ustaw_Parametr(2, QStringLiteral("64"));
+    Ustaw_Parametr_Tekstem(tab, 2, QStringLiteral("64"));
     activate(f.window->Combo(SettingsTab::Opcja(option)), 1);
-    QCOMPARE(tab.Parametr(2), rangeEnd);
+    QCOMPARE(Parametr_Tekst(tab, 2), rangeEnd);
 }
 
 void tst_siatki::ioDescription_data()

@@ -1,5 +1,6 @@
 // The code table dialog driven as the installer drives it: the main window's button,
 // real clicks and keys on the dialog, message boxes answered by the recorder.
+#include "support/Zakladka_Tekstem.h"
 #include "lang/Teksty_WJ.h"
 #include "model/Kody_Tabeli.h"
 #include "support/MainWindowFixture.h"
@@ -36,7 +37,7 @@ struct Stanowisko
         w.show();
         // A code of apartment 12 that table 0 does not give.
         kodRecznie = Numer_Tabeli_Tekst((pierwsze64(0)[11].toInt() + 1) % 10000);
-        tab.Ustaw_Kod_Lokalu(12, kodRecznie);
+        Ustaw_Kod_Tekstem(tab, 12, kodRecznie);
     }
     ~Stanowisko() { TForm_Tabela_Kodow::setModalRunner({}); }
 
@@ -44,7 +45,7 @@ struct Stanowisko
     {
         QStringList k;
         for (int n = 1; n <= 64; ++n)
-            k << tab.Kod_Lokalu(n);
+            k << Kod_Tekst(tab, n);
         return k;
     }
     QStringList kodyDialogu() const
@@ -192,7 +193,7 @@ void tst_tabela_kodow::scenarios()
 
     QCOMPARE(otwartyNaKoncu, otwarty);
     QCOMPARE(s.w.D1_Label_Numer_Tabeli_kodow_lokali->text(), etykieta);
-    QCOMPARE(s.tab.Numer_Tabeli_kodow_lokali(), etykieta);
+    QCOMPARE(Ustawienia::Cztery_Cyfry(s.tab.Numer_Tabeli_kodow_lokali()), etykieta);
     QCOMPARE(s.kodyOkna(), kodyOkna < 0 ? przed : pierwsze64(kodyOkna));
     QCOMPARE(s.kodyDialogu(), kodyDialogu < 0 ? kodyPrzyOtwarciu : pierwsze64(kodyDialogu));
     QCOMPARE(s.d.Czy_Wygenerowano(), wygenerowano);
@@ -214,7 +215,7 @@ void tst_tabela_kodow::scenarios()
         QCOMPARE(int(s.w.Dane()[1]), bajt1);
         QCOMPARE(int(s.w.Dane()[2]), bajt2);
         for (int n = 1; n <= 64; ++n)
-            QCOMPARE(s.w.Dane().Kod_Lokalu(n), s.tab.Kod_Lokalu(n));
+            QCOMPARE(s.w.Dane().Kod_Lokalu(n), Kod_Tekst(s.tab, n));
     }
 }
 
@@ -295,7 +296,7 @@ void tst_tabela_kodow::typedNumber()
 void tst_tabela_kodow::openingTakesTheMainWindowsGridAndNumber()
 {
     Stanowisko s;
-    s.tab.Ustaw_Numer_Tabeli_kodow_lokali(QStringLiteral("0042"));
+    s.tab.Ustaw_Numer_Tabeli_kodow_lokali(42);
     QVERIFY(s.otworz([&](TForm_Tabela_Kodow &d) {
         QCOMPARE(d.D1_ComboBox_Nr_Tabeli_Kodow->currentIndex(), 42);
         for (int r = 0; r < 8; ++r)

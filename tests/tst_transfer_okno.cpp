@@ -1,5 +1,6 @@
 // Reading and writing the unit from the real window against the in-process simulated
 // unit: messages, image, editors and the orderly end of every path.
+#include "support/Zakladka_Tekstem.h"
 #include "lang/Teksty_WJ.h"
 #include "link/MonitorUSB.h"
 #include "support/MainWindowFixture.h"
@@ -94,6 +95,7 @@ private slots:
     void writeBackupAndReadBack_data();
     void writeBackupAndReadBack();
     void backupsMenuItemOpensTheBackupsFolder();
+    void lockDisablesEveryListedControl_data();
     void lockDisablesEveryListedControl();
     void clicksDuringAReadChangeNothing_data();
     void clicksDuringAReadChangeNothing();
@@ -157,8 +159,9 @@ void tst_transfer_okno::scenarios()
     MainWindowFixture f;
     TForm_Main &w = *f.window;
     f.unit.setVersion(static_cast<quint8>(version));
-    QVERIFY(f.unit.setInstallerPassword(QStringLiteral("1227")));
     f.unit.setImage(seededImage());
+    // The unit's installer password is part of its image.
+    QVERIFY(f.unit.setInstallerPassword(QStringLiteral("1227")));
     if (fault == NeedsRts)
         f.unit.faults().needsRtsToggle = true;
     if (fault == NoCable)
@@ -170,7 +173,7 @@ void tst_transfer_okno::scenarios()
         f.unit.unplug(); // after a tick that found the cable
     w.Edit_Haslo_Instalatora->setText(password);
     w.Tryb_Admin = admin;
-    w.Zakladka().Ustaw_Kod_Lokalu(40, QStringLiteral("0404"));
+    Ustaw_Kod_Tekstem(w.Zakladka(), 40, QStringLiteral("0404"));
     const bool rtsBefore = w.Stan_Linii_RTS() == Stan_RTS::Ustawiony;
 
     w.findChild<QAbstractButton *>(write ? "Button_Zapisz_Dane_Podstawowe" : "Button_Odczytaj_Dane_Podstawowe")
@@ -189,7 +192,7 @@ void tst_transfer_okno::scenarios()
         QCOMPARE(sent.Kod_Lokalu(40) == QStringLiteral("0404"), moved);
     } else {
         const QString expected = Dane_Podstawowe::Para_Cyfr_Tekst(quint8(seededImage()[80]), quint8(seededImage()[81]));
-        QCOMPARE(w.Zakladka().Kod_Lokalu(40) == expected, moved);
+        QCOMPARE(Kod_Tekst(w.Zakladka(), 40) == expected, moved);
     }
     if (fault == NeedsRts)
         QVERIFY((w.Stan_Linii_RTS() == Stan_RTS::Ustawiony) != rtsBefore);
@@ -213,7 +216,7 @@ void tst_transfer_okno::failedReadKeepsEditorsAndWriteGathersThem()
     f.unit.setImage(seededImage());
     f.endSplash();
     f.unit.faults().silentFromBlock = 17;
-    const QString before = w.Zakladka().Kod_Lokalu(2);
+    const QString before = Kod_Tekst(w.Zakladka(), 2);
     w.Action_VORU_odczytaj_ustawienia->trigger();
     QVERIFY(f.waitForEnd());
     QCOMPARE(f.messages.texts(), QStringList{msg({735, 736})});
@@ -221,7 +224,7 @@ void tst_transfer_okno::failedReadKeepsEditorsAndWriteGathersThem()
     for (int i = 1; i <= 136; ++i)
         QCOMPARE(w.Dane()[i], quint8(seededImage()[i - 1]));
     QCOMPARE(w.Dane()[137], quint8(0));
-    QCOMPARE(w.Zakladka().Kod_Lokalu(2), before); // the editors are untouched
+    QCOMPARE(Kod_Tekst(w.Zakladka(), 2), before); // the editors are untouched
 
     // The following write gathers the editors: what was read is not written back.
     f.unit.faults().silentFromBlock = -1;
@@ -353,7 +356,7 @@ void tst_transfer_okno::writeBackupAndReadBack()
         QFile blocker(f.dataDir.filePath(QStringLiteral("vezo")));
         QVERIFY(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
     }
-    w.Zakladka().Ustaw_Kod_Lokalu(40, QStringLiteral("0404"));
+    Ustaw_Kod_Tekstem(w.Zakladka(), 40, QStringLiteral("0404"));
 
     w.findChild<QAbstractButton *>("Button_Zapisz_Dane_Podstawowe")->click();
     QVERIFY(f.waitForEnd());
@@ -427,16 +430,34 @@ void tst_transfer_okno::backupsMenuItemOpensTheBackupsFolder()
     QCOMPARE(w.Nazwa_Pliku_Ustawien, backup);
     QVERIFY(w.windowTitle().endsWith(backups.first()));
     const QString expected = Dane_Podstawowe::Para_Cyfr_Tekst(quint8(seededImage()[80]), quint8(seededImage()[81]));
-    QCOMPARE(w.Zakladka().Kod_Lokalu(40), expected);
+    QCOMPARE(Kod_Tekst(w.Zakladka(), 40), expected);
+}
+
+void tst_transfer_okno::lockDisablesEveryListedControl_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("answer");  // to the overwrite question
+    QTest::addColumn<int>("atLeast"); // times the window was looked at during the run
+    // Looked at while the question shows and at every step of the gauge: 31 steps in a
+    // read, 31 in each of a write's three passes.
+    QTest::newRow("write, No to the question") << "Button_Zapisz_Dane_Podstawowe" << 7 << 1;
+    QTest::newRow("read") << "Button_Odczytaj_Dane_Podstawowe" << 6 << 31;
+    QTest::newRow("write") << "Button_Zapisz_Dane_Podstawowe" << 6 << 1 + 3 * 31;
 }
 
 // Every control the lock holds, held by pointer: a renamed or dropped control fails here
-// instead of staying unlocked.
+// instead of staying unlocked. The File menu and the monitor's timer are held too.
 void tst_transfer_okno::lockDisablesEveryListedControl()
 {
+    QFETCH(QString, button);
+    QFETCH(int, answer);
+    QFETCH(int, atLeast);
+
     MainWindowFixture f;
     TForm_Main &w = *f.window;
     f.unit.setVersion(0x27);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
     f.endSplash();
     QStringList names;
     for (QWidget *c : w.Kontrolki_Blokady())
@@ -452,23 +473,50 @@ void tst_transfer_okno::lockDisablesEveryListedControl()
         "D1_StringGrid_Parametry", "D1_StringGrid_Ustawienia_Dzwonienia", "GroupBox_Operacje_Na_Plikach",
         "GroupBox_Zapisz_Odczyt_VORU", "Panel_RTS", "ToolBar"};
     QCOMPARE(names, expected);
+    QMenu *plik = w.findChild<QMenu *>(QStringLiteral("Plik"));
+    QVERIFY(plik);
     for (QWidget *c : w.Kontrolki_Blokady())
         QVERIFY2(c->isEnabled(), qPrintable(c->objectName()));
+    QVERIFY(plik->menuAction()->isEnabled());
 
     int seen = 0;
-    f.messages.onMessage([&] {
+    QStringList unlocked; // what was found running or enabled while the run held the window
+    auto look = [&] {
         ++seen;
-        QVERIFY(!w.Timer_USB->isActive());
+        QStringList now;
+        if (w.Timer_USB->isActive())
+            now << QStringLiteral("Timer_USB");
         for (QWidget *c : w.Kontrolki_Blokady())
-            QVERIFY2(!c->isEnabled(), qPrintable(c->objectName()));
-    });
-    f.messages.answerQuestions(7);
-    w.Action_VORU_zapisz_ustawienia->trigger();
+            if (c->isEnabled())
+                now << c->objectName();
+        if (plik->menuAction()->isEnabled())
+            now << plik->objectName();
+        for (const QString &n : now)
+            if (!unlocked.contains(n))
+                unlocked << n;
+    };
+    f.messages.onMessage(look);
+    connect(w.Gauge_VORU, &QProgressBar::valueChanged, this, look);
+    f.messages.answerQuestions(answer);
+    auto *start = w.findChild<QAbstractButton *>(button);
+    QVERIFY(start);
+    QTest::mouseClick(start, Qt::LeftButton);
     QVERIFY(f.waitForEnd());
-    QCOMPARE(seen, 1);
+    disconnect(w.Gauge_VORU, nullptr, this, nullptr);
+    QVERIFY2(seen >= atLeast, qPrintable(QString::number(seen)));
+    QCOMPARE(unlocked.join(QLatin1Char(' ')), QString());
+    QVERIFY(f.messages.texts().size() <= 1); // the question alone: the run went through
+
     QVERIFY(w.Timer_USB->isActive());
     for (QWidget *c : w.Kontrolki_Blokady())
         QVERIFY2(c->isEnabled(), qPrintable(c->objectName()));
+    QVERIFY(plik->menuAction()->isEnabled());
+    // And the installer can open it again.
+    QMenuBar *bar = w.menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(plik->menuAction()).center());
+    QTRY_VERIFY(plik->isVisible());
+    QTest::keyClick(plik, Qt::Key_Escape);
+    QTRY_VERIFY(!plik->isVisible());
 }
 
 namespace {
@@ -481,7 +529,7 @@ void prepareHeldRun(MainWindowFixture &f)
     f.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
     f.endSplash();
-    f.window->Zakladka().Ustaw_Kod_Lokalu(40, QStringLiteral("0404"));
+    Ustaw_Kod_Tekstem(f.window->Zakladka(), 40, QStringLiteral("0404"));
 }
 
 // A read or a write started with a click on its button, and held just before the
@@ -512,8 +560,10 @@ void tst_transfer_okno::clicksDuringAReadChangeNothing()
     MainWindowFixture f;
     TForm_Main &w = *f.window;
     f.unit.setVersion(0x28);
-    QVERIFY(f.unit.setInstallerPassword(QStringLiteral("1227")));
     f.unit.setImage(seededImage());
+    // The unit's installer password is part of its image.
+    QVERIFY(f.unit.setInstallerPassword(QStringLiteral("1227")));
+    const QByteArray held = f.unit.imageBytes();
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     f.endSplash();
@@ -543,7 +593,7 @@ void tst_transfer_okno::clicksDuringAReadChangeNothing()
     // module version, no dialog, no message.
     Dane_Podstawowe image;
     for (int i = 0; i < 256; ++i)
-        image[i + 1] = quint8(seededImage()[i]);
+        image[i + 1] = quint8(held[i]);
     SettingsTab shown;
     shown.D1_Dane_Podstawowe_z_Tablicy_do_StringGridow(image);
     for (int k = 1; k <= 8; ++k)
@@ -552,7 +602,7 @@ void tst_transfer_okno::clicksDuringAReadChangeNothing()
     QCOMPARE(w.RadioGroup_wersja_modulu->checkedId(), 1);
     QCOMPARE(panels, 0);
     QCOMPARE(f.messages.texts(), QStringList());
-    QCOMPARE(f.unit.imageBytes(), seededImage());
+    QCOMPARE(f.unit.imageBytes(), held);
     QVERIFY(!w.Blokada_Wlaczona);
     QVERIFY(option->isEnabled());
     QVERIFY(w.RadioGroup_wersja_modulu_Box->isEnabled());
@@ -576,7 +626,7 @@ void tst_transfer_okno::cancelEndsAReadOrABackupPass()
     QVERIFY(!w.Button_Przerwij->isEnabled()); // nothing to cancel
     QStringList codes;
     for (int n = 1; n <= 64; ++n)
-        codes << w.Zakladka().Kod_Lokalu(n);
+        codes << Kod_Tekst(w.Zakladka(), n);
     const Dane_Podstawowe before = w.Dane();
 
     startHeldRun(f, write, readFrame(5), 1);
@@ -596,7 +646,7 @@ void tst_transfer_okno::cancelEndsAReadOrABackupPass()
     QVERIFY(w.Dane() == before);
     QStringList after;
     for (int n = 1; n <= 64; ++n)
-        after << w.Zakladka().Kod_Lokalu(n);
+        after << Kod_Tekst(w.Zakladka(), n);
     QCOMPARE(after, codes);
     QCOMPARE(f.messages.texts(), write ? QStringList{msg({725, 726})} : QStringList());
     QCOMPARE(w.Label_Wynik_Zapisu->text(), line);

@@ -413,8 +413,10 @@ void tst_usb_test::sends()
         f.unit.faults().dataAckAfterBytes = -1;
     if (usterka == Wersja_Zero)
         f.unit.setVersion(0);
-    if (usterka == Bajty_Czekaja)
+    if (usterka == Bajty_Czekaja) {
         f.unit.sendUnsolicited(hex("0d0a"), f.clock.nowMs());
+        f.clock.advanceMs(2 * SimFtdi::ByteMs); // both have crossed the line
+    }
 
     QPushButton *przycisk = nullptr;
     if (akcja == Wiersz) {
@@ -671,8 +673,10 @@ void tst_usb_test::entries()
     f.unit.faults().unknownFrameAnswer = odpowiedz;
     if (odstepMs > 0)
         f.api.setDelivery(SimFtdi::Delivery::Split, odstepMs);
-    if (!czekaly.isEmpty())
+    if (!czekaly.isEmpty()) {
         f.unit.sendUnsolicited(czekaly, f.clock.nowMs());
+        f.clock.advanceMs(czekaly.size() * SimFtdi::ByteMs); // all have crossed the line
+    }
     f.unit.clearRecord();
 
     kliknij(s.D1_Button_USB_Test_Wyslij[0]);

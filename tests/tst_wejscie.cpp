@@ -1,5 +1,6 @@
 // Real mouse and keyboard input on the settings tab: the captions of the apartment
 // grids are never current, and the digit fields keep Tab, Delete and the arrows.
+#include "support/Zakladka_Tekstem.h"
 #include "support/MainWindowFixture.h"
 #include "ui/Unit_Panel_Edycji.h"
 
@@ -168,7 +169,7 @@ void tst_wejscie::confirmedCodeGoesToThePanelsApartment()
     TForm_Main &w = *f.window;
     w.show();
     QTableView *v = w.D1_StringGrid_Kody_Lokali;
-    const QString kod40 = w.Zakladka().Kod_Lokalu(40);
+    const QString kod40 = Kod_Tekst(w.Zakladka(), 40);
     QString strona;
     TForm_Panel_Edycji::setModalRunner([&](TForm_Panel_Edycji &p) {
         strona = p.D1_Label_Ustawienia_Kodow_Nr_Lokalu->text();
@@ -182,8 +183,8 @@ void tst_wejscie::confirmedCodeGoesToThePanelsApartment()
     dwuklik(v, 10, 1);
     TForm_Panel_Edycji::setModalRunner({});
     QCOMPARE(strona, QStringLiteral("9"));
-    QCOMPARE(w.Zakladka().Kod_Lokalu(9), QStringLiteral("0012"));
-    QCOMPARE(w.Zakladka().Kod_Lokalu(40), kod40);
+    QCOMPARE(Kod_Tekst(w.Zakladka(), 9), QStringLiteral("0012"));
+    QCOMPARE(Kod_Tekst(w.Zakladka(), 40), kod40);
     // Apartment i's code is the digit pair of bytes 2i + 1 and 2i + 2.
     QCOMPARE(int(w.Dane()[19]), 0);
     QCOMPARE(int(w.Dane()[20]), 12);

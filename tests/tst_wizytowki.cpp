@@ -1,3 +1,4 @@
+#include "support/Zakladka_Tekstem.h"
 #include "lang/Teksty_WJ.h"
 #include "support/MainWindowFixture.h"
 #include "support/PdfWords.h"
@@ -59,12 +60,12 @@ void tst_wizytowki::init()
     QVERIFY(dir->isValid());
     f = std::make_unique<MainWindowFixture>();
     f->window->show();
-    tab().Ustaw_Parametr(1, QStringLiteral("3"));
-    tab().Ustaw_Parametr(2, QStringLiteral("40"));
-    tab().Ustaw_Parametr(3, QStringLiteral("10"));
+    Ustaw_Parametr_Tekstem(tab(), 1, QStringLiteral("3"));
+    Ustaw_Parametr_Tekstem(tab(), 2, QStringLiteral("40"));
+    Ustaw_Parametr_Tekstem(tab(), 3, QStringLiteral("10"));
     tab().setItemIndex(SettingsTab::Parametry_centrali_bit_6, 0);
-    tab().Ustaw_Numer_Tabeli_kodow_lokali(QStringLiteral("0007"));
-    tab().Ustaw_Kod_Lokalu(3, QStringLiteral("1234"));
+    tab().Ustaw_Numer_Tabeli_kodow_lokali(7);
+    Ustaw_Kod_Tekstem(tab(), 3, QStringLiteral("1234"));
 }
 
 void tst_wizytowki::cleanup()
@@ -113,7 +114,7 @@ void tst_wizytowki::showingTakesTheSettingsAfresh()
     });
 
     // A shift of 200 under "Tak", in Polish, and the settings left as they were.
-    tab().Ustaw_Parametr(3, QStringLiteral("200"));
+    Ustaw_Parametr_Tekstem(tab(), 3, QStringLiteral("200"));
     tab().setItemIndex(SettingsTab::Parametry_centrali_bit_6, 1);
     Nr_Jezyka = 0;
     otworz([&](TForm_Wizytowki &d) {

@@ -136,8 +136,9 @@ void TestWymiana::wymiany()
     Stanowisko s;
     s.api.setDelivery(dostawa, odstep);
     s.unit.setVersion(quint8(wersja));
-    s.unit.block125()[5] = 0x8C;
-    s.unit.block125()[6] = 0x7F;
+    // The password's halves as the unit's image holds them (bytes 238 and 239).
+    s.unit.image()[237] = 0x8C;
+    s.unit.image()[238] = 0x7F;
     QCOMPARE(Otworz_Kabel_USB(s.api, s.uchwyt), FT_OK);
     s.unit.setFaults(usterki);
 
@@ -235,10 +236,13 @@ void TestWymiana::zalegleBajtyPorzucone()
 
     Stanowisko s;
     s.unit.setVersion(0x28);
-    s.unit.block125()[5] = 0x8C;
-    s.unit.block125()[6] = 0x7F;
+    // The password's halves as the unit's image holds them (bytes 238 and 239).
+    s.unit.image()[237] = 0x8C;
+    s.unit.image()[238] = 0x7F;
     QCOMPARE(Otworz_Kabel_USB(s.api, s.uchwyt), FT_OK);
     s.unit.sendUnsolicited(zalegle, 0);
+    // They have all arrived and wait in the queue.
+    s.clock.advanceMs(zalegle.size() * SimFtdi::ByteMs);
     const int blok = 3;
     const Dane_Podstawowe przed = s.dane;
     QCOMPARE(wykonaj(s, op, blok), wynik);

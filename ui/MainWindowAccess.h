@@ -27,19 +27,18 @@ class MainWindowAccess
 public:
     // The window a dialog is parented to and centred over.
     virtual QWidget *Okno() = 0;
-    // The settings tab's contents: grids, code table, list selections.
+    // The working copy of the settings, which every dialog changes through.
     virtual SettingsTab &Zakladka() = 0;
     // The one way a message is shown: (text, caption, flags) -> the button pressed.
     virtual int MessageBox(const QString &messText, const QString &messCaption, int messFlags) = 0;
     // The current cell of the codes grid and of the parameters grid (invalid for none).
     virtual QModelIndex Komorka_Kodow() const = 0;
     virtual QModelIndex Komorka_Parametrow() const = 0;
-    // The apartment selected in the codes grid and in the ringing grid, as their number
-    // labels show it (a number, or a caption when none is selected).
-    virtual QString Numer_Lokalu_Kody() const = 0;
-    virtual QString Numer_Lokalu_Dzwonki() const = 0;
-    // Gathers the editors into the image; false, with the image untouched, when a cell
-    // does not hold the number it must.
+    // The apartment selected in the codes grid and in the ringing grid, -1 for none.
+    virtual int Lokal_Kody() const = 0;
+    virtual int Lokal_Dzwonki() const = 0;
+    // Gathers the working copy into the image; false, with the image untouched, while
+    // the code table or a code is not set.
     virtual bool D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy() = 0;
     // The I/O description lines, after a change of what they quote.
     virtual void D1_Ustawienia_labeli_opisu_funkcji_modulow_we_wy() = 0;
@@ -57,9 +56,7 @@ public:
     virtual void Kasuj_RTS() = 0;
     virtual void Zglos_Blad_INI(const QString &blad) = 0;
 
-    // For the name cards: the short description, and a settings file chosen in the open
-    // dialog (empty for cancel).
-    virtual QString Krotki_Opis() const = 0;
+    // For the name cards: a settings file chosen in the open dialog (empty for cancel).
     virtual QString Wybierz_Plik_Ustawien() = 0;
 
 protected:

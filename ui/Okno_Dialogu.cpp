@@ -1,4 +1,5 @@
 #include "ui/Okno_Dialogu.h"
+#include "ui/Dopasowanie_Ekranu.h"
 
 Qt::WindowFlags Flagi_Dialogu()
 {
@@ -16,11 +17,15 @@ void Ustal_Rozmiar(QDialog &okno)
 
 void Wysrodkuj_Nad(QWidget &okno, const QWidget *glowne)
 {
-    if (!glowne)
-        return;
-    QRect ramka = okno.frameGeometry();
-    ramka.moveCenter(glowne->frameGeometry().center());
-    okno.move(ramka.topLeft());
+    if (glowne) {
+        QRect ramka = okno.frameGeometry();
+        ramka.moveCenter(glowne->frameGeometry().center());
+        okno.move(ramka.topLeft());
+    }
+    // Over a main window near the screen's edge the dialog would stick out. (A main window
+    // not on the screen has no place to respect.)
+    if (!glowne || glowne->isVisible())
+        Dopasowanie_Ekranu::Zmiesc_Na_Ekranie(okno);
 }
 
 int Pokaz_Modalnie(QDialog &okno, const std::function<void()> &runner)

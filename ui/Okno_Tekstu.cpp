@@ -50,6 +50,9 @@ Okno_Tekstu::Okno_Tekstu(QWidget *parent, Qt::WindowFlags flagi, const QString &
     Memo2 = Pole_Tekstu("Memo2", linie2, this);
     miejsce->addWidget(Memo1, 0, 0);
     miejsce->addWidget(Memo2, 0, 0);
+    // The heading names the text for screen readers.
+    for (QPlainTextEdit *m : {Memo1, Memo2})
+        m->setAccessibleName(Label1->text());
     v->addLayout(miejsce, 1);
 
     m_uklad = new QVBoxLayout;

@@ -8,6 +8,22 @@
 #include <QMenu>
 #include <QTabWidget>
 
+namespace {
+// A tab page sits in its tab widget's stack, directly or inside a scroll area.
+void Podpisz_Zakladke(QWidget *w, const QString &text)
+{
+    for (QWidget *strona = w; strona; strona = strona->parentWidget()) {
+        QWidget *stos = strona->parentWidget();
+        if (auto *t = qobject_cast<QTabWidget *>(stos ? stos->parentWidget() : nullptr)) {
+            if (const int i = t->indexOf(strona); i >= 0) {
+                t->setTabText(i, text);
+                return;
+            }
+        }
+    }
+}
+} // namespace
+
 void Podpisy::dodaj(QObject *control, int index, bool spaced)
 {
     m_lista.push_back({control, index, spaced});
@@ -29,15 +45,7 @@ void Podpisy::zastosuj() const
             l->setText(text);
         else if (auto *b = qobject_cast<QAbstractButton *>(p.control))
             b->setText(text);
-        else if (auto *w = qobject_cast<QWidget *>(p.control)) {
-            // A tab page sits in its tab widget's stack.
-            for (QWidget *o = w->parentWidget(); o; o = o->parentWidget()) {
-                if (auto *t = qobject_cast<QTabWidget *>(o)) {
-                    if (const int i = t->indexOf(w); i >= 0)
-                        t->setTabText(i, text);
-                    break;
-                }
-            }
-        }
+        else if (auto *w = qobject_cast<QWidget *>(p.control))
+            Podpisz_Zakladke(w, text);
     }
 }

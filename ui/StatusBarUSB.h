@@ -14,11 +14,13 @@ public:
 
     explicit StatusBarUSB(QWidget *parent = nullptr);
 
-    void Maluj_Lampe(const QColor &lampa);
+    // stan: what the lamp's colour says, in words, for screen readers.
+    void Maluj_Lampe(const QColor &lampa, const QString &stan = QString());
     void Maluj_Tekst_Polaczenia(const QString &text);
     void Maluj_Tekst_Wersji(const QString &text);
 
     const QColor &Lampa() const { return m_lampa; }
+    const QString &Stan_Lampy() const { return m_stanLampy; }
     const QString &Tekst_Polaczenia() const { return m_polaczenie; }
     const QString &Tekst_Wersji() const { return m_wersja; }
 
@@ -26,9 +28,19 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The painted texts and the lamp as parts a screen reader finds: each an invisible
+    // child over its place, reporting what is painted there.
+    void Zglos_Zmiane(QWidget *pole);
+    QRect Miejsce_Lampy() const;
+
     QColor m_lampa;
+    QString m_stanLampy;
     QString m_polaczenie;
     QString m_wersja;
+    QWidget *m_poleTekstu = nullptr;
+    QWidget *m_poleLampy = nullptr;
+    QWidget *m_poleWersji = nullptr;
 };

@@ -111,7 +111,7 @@ void TForm_Admin::BitBtn_ZalogujClick()
 {
     const QString p = Edit_Haslo_Administratora->text();
     if (!Haslo_Poprawne(p))
-        m_main->MessageBox(WJ(480), QString(), 0x10);
+        m_main->MessageBox(WJ(480), QString(), Przyciski_OK | Ikona_Stop);
     // Every attempt replaces the level, a wrong one with the ordinary level.
     m_main->Ustaw_Poziom_Dostepu(Poziom_z_Hasla(p));
     Edit_Haslo_Administratora->clear();

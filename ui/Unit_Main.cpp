@@ -7,8 +7,11 @@
 #include "model/Plik_Ustawien.h"
 #include "model/Reguly_Ustawien.h"
 #include "present/LinkPresentation.h"
+#include "ui/Dopasowanie_Ekranu.h"
+#include "ui/Nazwy_Dostepne.h"
 #include "ui/Pole_Cyfr.h"
 #include "ui/StatusBarUSB.h"
+#include "ui/Tlumaczenie_Qt.h"
 #include "ui/Unit_Admin.h"
 #include "ui/Unit_Panel_Edycji.h"
 #include "ui/Unit_Splash.h"
@@ -33,6 +36,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QWindow>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QThread>
@@ -46,6 +51,7 @@
 
 namespace {
 TForm_Main::MessageAnswerer g_answerer;
+TForm_Main::MessageBoxRunner g_boxRunner;
 
 
 // Tab icons of the image list: 12 on the active tab, 11 on the others.
@@ -67,6 +73,11 @@ void TForm_Main::setMessageAnswerer(MessageAnswerer answerer)
     g_answerer = std::move(answerer);
 }
 
+void TForm_Main::setMessageBoxRunner(MessageBoxRunner runner)
+{
+    g_boxRunner = std::move(runner);
+}
+
 int TForm_Main::MessageBox(const QString &messText, const QString &messCaption, int messFlags)
 {
     const QString caption = messCaption.isEmpty() ? Tytul_Programu : messCaption;
@@ -83,13 +94,23 @@ int TForm_Main::MessageBox(const QString &messText, const QString &messCaption, 
     case Ikona_Informacja: box.setIcon(QMessageBox::Information); break;
     default: break;
     }
-    if ((messFlags & 0x0F) == Przyciski_Tak_Nie) {
+    const bool takNie = (messFlags & 0x0F) == Przyciski_Tak_Nie;
+    if (takNie) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
-        return box.exec() == QMessageBox::Yes ? Odpowiedz_Tak : Odpowiedz_Nie;
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
     }
-    box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
+    int przycisk = QMessageBox::NoButton;
+    if (g_boxRunner) {
+        box.show();
+        g_boxRunner(box);
+        przycisk = box.standardButton(box.clickedButton());
+    } else {
+        przycisk = box.exec();
+    }
+    if (takNie)
+        return przycisk == QMessageBox::Yes ? Odpowiedz_Tak : Odpowiedz_Nie;
     return Odpowiedz_OK;
 }
 
@@ -97,6 +118,8 @@ TForm_Main::TForm_Main(LinkBinder bindLink, QWidget *parent)
     : QMainWindow(parent), m_bindLink(std::move(bindLink))
 {
     setObjectName(QStringLiteral("Form_Main"));
+    // Before any list exists: the toolkit keeps the first view of a control it is asked for.
+    Nazwy_Dostepne::Zainstaluj();
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(212, 208, 200));
     setPalette(pal);
@@ -124,16 +147,17 @@ TForm_Main::TForm_Main(LinkBinder bindLink, QWidget *parent)
     auto *v = new QVBoxLayout(central);
     v->setContentsMargins(4, 4, 4, 0);
     v->setSpacing(4);
-    v->addWidget(Zbuduj_Rzad_Grup());
+    m_rzadGrup = Zbuduj_Rzad_Grup();
+    v->addWidget(m_rzadGrup);
 
     PageControl = new QTabWidget(central);
     PageControl->setObjectName(QStringLiteral("PageControl"));
     D1_TabSheet_Ustawienia_1 = Zbuduj_Zakladke_Ustawien();
-    PageControl->addTab(D1_TabSheet_Ustawienia_1, QString());
+    PageControl->addTab(Przewijana(D1_TabSheet_Ustawienia_1), QString());
     D1_TabSheet_USB_Test = m_zakladkaUsbTest = new TTabSheet_USB_Test(this);
     for (QWidget *w : m_zakladkaUsbTest->Kontrolki_Blokady())
         Blokowana(w);
-    PageControl->addTab(D1_TabSheet_USB_Test, QString());
+    PageControl->addTab(Przewijana(D1_TabSheet_USB_Test), QString());
     Podpisz(D1_TabSheet_USB_Test, 380);
     connect(PageControl, &QTabWidget::currentChanged, this, &TForm_Main::PageControlChange);
     v->addWidget(PageControl);
@@ -143,17 +167,19 @@ TForm_Main::TForm_Main(LinkBinder bindLink, QWidget *parent)
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
     v->addWidget(StatusBar);
 
-    connect(&m_tab, &SettingsTab::itemIndexChanged, this, &TForm_Main::Pokaz_Wybor_Listy);
-    // The code-table number decides the red marks: a new number repaints the codes.
-    connect(&m_tab, &SettingsTab::numerTabeliChanged, this, [this] {
-        D1_Label_Numer_Tabeli_kodow_lokali->setText(m_tab.Numer_Tabeli_kodow_lokali());
-        D1_StringGrid_Kody_Lokali->viewport()->update();
-    });
+    // Every change of the working copy, whoever made it: the controls show it again
+    // (the grids repaint from their models by themselves).
+    connect(&m_tab, &SettingsTab::zmienione, this, [this] { Pokaz_Ustawienia(); });
+    connect(D1_Edit_Krotki_Opis, &QLineEdit::textChanged, this, [this](const QString &t) { m_tab.Ustaw_Opis(t); });
 
     Podlacz_Siatki();
+    Podlacz_Klawiature();
     FormCreate();
     // The other windows, once for the whole run.
     m_formPanelEdycji = new TForm_Panel_Edycji(this);
+    Polacz_Etykiety();
+    Ustaw_Nazwy_Dostepne();
+    Ustaw_Kolejnosc_Tab();
     Utworz_Okna_Informacyjne();
     m_formAdmin = new TForm_Admin(this);
 
@@ -169,10 +195,25 @@ void TForm_Main::showEvent(QShowEvent *event)
         // The window sizes itself to its contents once they are styled, and keeps that size.
         m_rozmiarUstalony = true;
         Dopasuj_Rozmiar();
-        if (QScreen *s = QGuiApplication::primaryScreen())
-            move(s->availableGeometry().center() - rect().center());
+        Dopasowanie_Ekranu::Wysrodkuj_Na_Ekranie(*this);
+        // Moved to another screen: that screen's room decides.
+        if (QWindow *okno = windowHandle())
+            connect(okno, &QWindow::screenChanged, this, [this] { Dopasuj_Rozmiar(); });
     }
     QMainWindow::showEvent(event);
+}
+
+QScrollArea *TForm_Main::Przewijana(QWidget *strona)
+{
+    auto *a = new QScrollArea;
+    a->setObjectName(strona->objectName() + QStringLiteral("_Przewijanie"));
+    a->setFrameShape(QFrame::NoFrame);
+    // Tab goes through the page's controls, scrolling each into view, never stops here.
+    a->setFocusPolicy(Qt::NoFocus);
+    a->setWidgetResizable(true);
+    a->setWidget(strona);
+    m_przewijane.push_back(a);
+    return a;
 }
 
 void TForm_Main::Dopasuj_Rozmiar()
@@ -185,7 +226,30 @@ void TForm_Main::Dopasuj_Rozmiar()
         l->invalidate();
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    setFixedSize(sizeHint());
+    // Where the screen has room, the pages show whole and nothing scrolls.
+    for (QScrollArea *a : m_przewijane)
+        a->setMinimumSize(a->widget()->sizeHint());
+    const QSize pelny = sizeHint();
+    const QSize miejsce = Dopasowanie_Ekranu::Miejsce_Okna(*this);
+    QSize rozmiar = pelny;
+    if (pelny.height() > miejsce.height() || pelny.width() > miejsce.width()) {
+        // Only the pages give way; menu, tool bar, the group row and the status bar keep
+        // their size. A scroll bar takes room across the way it scrolls.
+        const int pasek = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        if (pelny.height() > miejsce.height())
+            rozmiar.rwidth() += pasek;
+        else
+            rozmiar.rheight() += pasek;
+        rozmiar = rozmiar.boundedTo(miejsce);
+        // Narrower than the group row the captions would be cut: rather past the screen's edge.
+        const QMargins m = centralWidget()->layout()->contentsMargins();
+        rozmiar.setWidth(qMax(rozmiar.width(), m_rzadGrup->sizeHint().width() + m.left() + m.right()));
+        for (QScrollArea *a : m_przewijane)
+            a->setMinimumSize(0, 0);
+    }
+    setFixedSize(rozmiar);
+    if (isVisible())
+        Dopasowanie_Ekranu::Zmiesc_Na_Ekranie(*this);
 }
 
 TForm_Main::~TForm_Main()
@@ -307,7 +371,7 @@ void TForm_Main::Pokaz_Tik(const Wynik_Tiku_USB &w, const QString &powod)
     if (w.odpowiedzWersji >= 0)
         Wersja_Centrali(w.odpowiedzWersji);
     const Widok_Tiku_USB widok = Widok_Tiku(w);
-    StatusBar->Maluj_Lampe(QColor(widok.lampka.r, widok.lampka.g, widok.lampka.b));
+    StatusBar->Maluj_Lampe(QColor(widok.lampka.r, widok.lampka.g, widok.lampka.b), widok.stanLampki);
     if (widok.malujWersje)
         StatusBar->Maluj_Tekst_Wersji(widok.tekstWersji);
     StatusBar->Maluj_Tekst_Polaczenia(widok.tekstPolaczenia);
@@ -434,8 +498,8 @@ void TForm_Main::D1_Wyczysc_Zakladki()
 {
     m_formTabelaKodow->D1_odswierz_tabele_kodow();
     D1_Edit_Krotki_Opis->clear();
-    m_tab.Wyczysc_Ustawienia(RadioGroup_wersja_modulu->checkedId());
-    RadioGroup_wersja_moduluClick(); // option 3's caption
+    RadioGroup_wersja_moduluClick(); // option 3's caption and the version it follows
+    m_tab.Wyczysc_Ustawienia();
     D1_Ustawienia_labeli_opisu_funkcji_modulow_we_wy();
 }
 
@@ -460,14 +524,36 @@ QModelIndex TForm_Main::Komorka_Parametrow() const
     return D1_StringGrid_Parametry->currentIndex();
 }
 
-QString TForm_Main::Numer_Lokalu_Kody() const
+void TForm_Main::Wybierz_Lokal_Kody(int n)
 {
-    return D1_Label_Numer_Lokalu_Kody->text();
+    m_lokalKody = n >= 1 && n <= Ustawienia::Liczba_Lokali ? n : -1;
+    D1_Label_Numer_Lokalu_Kody->setText(m_lokalKody < 0 ? WJ(57) : QString::number(m_lokalKody));
+    D1_StringGrid_Kody_Lokali->viewport()->update();
 }
 
-QString TForm_Main::Numer_Lokalu_Dzwonki() const
+void TForm_Main::Wybierz_Lokal_Dzwonki(int n)
 {
-    return D1_Label_Numer_Lokalu_Dzwonki->text();
+    m_lokalDzwonki = n >= 1 && n <= Ustawienia::Liczba_Lokali ? n : -1;
+    D1_Label_Numer_Lokalu_Dzwonki->setText(m_lokalDzwonki < 0 ? WJ(284) : QString::number(m_lokalDzwonki));
+    D1_StringGrid_Ustawienia_Dzwonienia->viewport()->update();
+}
+
+void TForm_Main::Pokaz_Ustawienia()
+{
+    const Ustawienia &u = m_tab.Wartosci();
+    for (int l = 0; l < SettingsTab::Liczba_List; ++l)
+        Pokaz_Wybor_Listy(SettingsTab::Lista(l));
+    D1_Label_Numer_Tabeli_kodow_lokali->setText(Ustawienia::Cztery_Cyfry(u.Numer_Tabeli_Kodow));
+    if (D1_Edit_Krotki_Opis->text() != u.Opis) {
+        const QSignalBlocker b(D1_Edit_Krotki_Opis);
+        D1_Edit_Krotki_Opis->setText(u.Opis);
+    }
+    if (u.Wersja_Modulu >= 0 && RadioGroup_wersja_modulu->checkedId() != u.Wersja_Modulu) {
+        const QSignalBlocker b(RadioGroup_wersja_modulu);
+        RadioGroup_wersja_modulu->button(u.Wersja_Modulu)->setChecked(true);
+        Label8->setText(WJ(SettingsTab::Etykieta_Opcji_3(u.Wersja_Modulu)));
+    }
+    D1_Ustawienia_labeli_opisu_funkcji_modulow_we_wy();
 }
 
 void TForm_Main::D1_Ustawienia_labeli_opisu_funkcji_modulow_we_wy()
@@ -487,7 +573,7 @@ void TForm_Main::RadioGroup_wersja_moduluClick()
     if (etykieta < 0)
         return;
     Label8->setText(WJ(etykieta));
-    m_tab.setItemIndex(SettingsTab::Parametry_centrali_bit_3, item);
+    m_tab.Ustaw_Wersje_Modulu(item);
 }
 
 void TForm_Main::Jezyk_Click(int slot)
@@ -519,20 +605,22 @@ void TForm_Main::Ustaw_Pozycje_Tak_Nie()
 
 void TForm_Main::Ustaw_WJ_na_komponentach()
 {
+    Ustaw_Tlumaczenie_Qt(Nr_Jezyka);
+    // Only texts change here: the settings stay as they are, and the grids, which make
+    // their texts when painted, repaint. A change of language clears both selections.
     m_podpisy.zastosuj();
-    D1_Label_Numer_Lokalu_Kody->setText(WJ(57));
-    D1_StringGrid_Kody_Lokali->viewport()->update();
+    Wybierz_Lokal_Kody(-1);
     D1_Ustawienia_labeli_opisu_funkcji_modulow_we_wy();
     D1_Label_Otwieranie_lub_dzwonienie->setText(WJ(m_tab.Etykieta_Wejscia_dodatkowego()));
-    RadioGroup_wersja_moduluClick();
+    if (const int etykieta = SettingsTab::Etykieta_Opcji_3(RadioGroup_wersja_modulu->checkedId()); etykieta >= 0)
+        Label8->setText(WJ(etykieta));
     Ustaw_Pozycje_Tak_Nie();
-    if (m_tab.Parametr(7) == Teksty_WJ(Nr_Jezyka_Poprzedni, 214))
-        m_tab.Ustaw_Parametr(7, WJ(214));
-    D1_Label_Numer_Lokalu_Dzwonki->setText(WJ(284));
-    D1_StringGrid_Ustawienia_Dzwonienia->viewport()->update();
+    Wybierz_Lokal_Dzwonki(-1);
     D1_Nanies_Opisy_StringGridow();
     m_zakladkaUsbTest->Ustaw_WJ();
     Pokaz_Wynik_Zapisu();
+    Ustaw_Klawisze_na_komponentach();
+    Ustaw_Nazwy_Dostepne();
 }
 
 void TForm_Main::Zbuduj_Menu()
@@ -664,6 +752,8 @@ void TForm_Main::Zbuduj_Pasek_Narzedzi()
 QWidget *TForm_Main::Zbuduj_Rzad_Grup()
 {
     auto *row = new QWidget;
+    // On a short screen the settings page gives way, never this row.
+    row->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto *h = new QHBoxLayout(row);
     h->setContentsMargins(0, 0, 0, 0);
 

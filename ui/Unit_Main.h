@@ -23,10 +23,12 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QMessageBox;
 class QPainter;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QTabWidget;
 class QTableView;
 class QTimer;
@@ -57,6 +59,10 @@ public:
     // Answers a message box instead of showing it: (text, caption, flags) -> button.
     using MessageAnswerer = std::function<int(const QString &, const QString &, int)>;
     static void setMessageAnswerer(MessageAnswerer answerer);
+    // With no answerer: the real box is shown without its modal loop and the runner
+    // acts on it (clicks a button); the box's answer is the button clicked.
+    using MessageBoxRunner = std::function<void(QMessageBox &)>;
+    static void setMessageBoxRunner(MessageBoxRunner runner);
 
     // The cable as bound at start-up: its driver interface and the clock of its pauses.
     struct Kabel {
@@ -104,14 +110,14 @@ public:
     SettingsTab &Zakladka() override { return m_tab; }
     QModelIndex Komorka_Kodow() const override;
     QModelIndex Komorka_Parametrow() const override;
-    QString Numer_Lokalu_Kody() const override;
-    QString Numer_Lokalu_Dzwonki() const override;
+    int Lokal_Kody() const override { return m_lokalKody; }
+    int Lokal_Dzwonki() const override { return m_lokalDzwonki; }
     // The basic-data image.
     Dane_Podstawowe &Dane() { return m_dane; }
 
     // The image shown in the editors, and the editors gathered into the image. The
-    // gathering reports false, with the image untouched, when a cell does not hold the
-    // number it must.
+    // gathering reports false, with the image untouched, while the code table or a code
+    // is not set.
     void D1_Dane_Podstawowe_z_Tablicy_do_StringGridow();
     bool D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy() override;
     MonitorUSB *Monitor() const override;
@@ -127,7 +133,6 @@ public:
     TTabSheet_USB_Test *Zakladka_USB_Test() const { return m_zakladkaUsbTest; }
     // A failure to write vezo.ini, shown once for the run; the empty text shows nothing.
     void Zglos_Blad_INI(const QString &blad) override;
-    QString Krotki_Opis() const override;
     QString Wybierz_Plik_Ustawien() override;
     TForm_Help *Form_Help() const { return m_formHelp; }
     TAbout *About() const { return m_about; }
@@ -266,8 +271,24 @@ protected:
 private:
     void FormCreate();
     // Fixes the window's size at what its contents need in the current language.
+    // On a screen too small for the whole window, it takes the room there is and the
+    // pages scroll.
     void Dopasuj_Rozmiar();
+    // A tab page inside a scroll area, which goes on the tab in its place.
+    QScrollArea *Przewijana(QWidget *strona);
+    std::vector<QScrollArea *> m_przewijane;
+    QWidget *m_rzadGrup = nullptr;
     void Podlacz_Siatki();
+    // Shortcuts, and Enter or F2 on the grids.
+    void Podlacz_Klawiature();
+    // Tab in the edit panel goes row by row, as the page reads.
+    void Ustaw_Kolejnosc_Tab();
+    // The menus' mnemonics and the shortcuts shown on buttons, in the current language.
+    void Ustaw_Klawisze_na_komponentach();
+    // Captions as the names screen readers read with the lists and fields, once; and the
+    // names of what has no caption, in the current language.
+    void Polacz_Etykiety();
+    void Ustaw_Nazwy_Dostepne();
     // The focus flag of one of the three grids.
     bool &Fokus_Siatki(const QTableView *grid);
     // The edit panel's pages, loaded from the grids and shown.
@@ -307,11 +328,19 @@ private:
     QWidget *Zbuduj_Dolny_Rzad(QWidget *parent);
     QComboBox *Zbuduj_Liste(SettingsTab::Lista lista, const QString &name, QWidget *parent);
     void Pokaz_Wybor_Listy(SettingsTab::Lista lista);
+    // The controls that show the working copy outside the grids, after a change of it.
+    void Pokaz_Ustawienia();
+    // The apartment selected in the codes grid and in the ringing grid (-1: none), and
+    // their number labels.
+    void Wybierz_Lokal_Kody(int n);
+    void Wybierz_Lokal_Dzwonki(int n);
     void Ustaw_Pozycje_Tak_Nie();
 
     // The device the window configures; only the one of Plik_Ustawien::Numer_Urzadzenia.
     int Numer_Urzadzenia = 1;
     SettingsTab m_tab;
+    int m_lokalKody = -1;
+    int m_lokalDzwonki = -1;
     Dane_Podstawowe m_dane;
     LinkBinder m_bindLink;
     Kabel m_kabel;

@@ -14,7 +14,7 @@ void TForm_Main::Action_Plik_Eksport_CSVExecute()
     if (plik.isEmpty())
         return;
     QSaveFile f(plik);
-    if (!f.open(QIODevice::WriteOnly) || f.write(Zapisz_CSV(Lokale_z_Zakladki(m_tab, m_tab.Lokatorzy), Nr_Jezyka == 0)) < 0
+    if (!f.open(QIODevice::WriteOnly) || f.write(Zapisz_CSV(Lokale_z_Ustawien(m_tab.Wartosci()), Nr_Jezyka == 0)) < 0
         || !f.commit())
         MessageBox(QDir::toNativeSeparators(plik) + QStringLiteral(": ") + f.errorString(), QString(), Przyciski_OK | Ikona_Stop);
 }
@@ -29,8 +29,8 @@ void TForm_Main::Action_Plik_Import_CSVExecute()
         MessageBox(QDir::toNativeSeparators(plik) + QStringLiteral(": ") + f.errorString(), QString(), Przyciski_OK | Ikona_Stop);
         return;
     }
-    const Podglad_Importu p = Przejrzyj_Import(f.readAll(), Lokale_z_Zakladki(m_tab, m_tab.Lokatorzy),
-                                               Pierwszy_Obslugiwany(m_tab), Ostatni_Obslugiwany(m_tab));
+    const Podglad_Importu p = Przejrzyj_Import(f.readAll(), Lokale_z_Ustawien(m_tab.Wartosci()),
+                                               Pierwszy_Obslugiwany(m_tab.Wartosci()), Ostatni_Obslugiwany(m_tab.Wartosci()));
     if (!p.ok) {
         MessageBox(WJ(1140), QString(), Przyciski_OK | Ikona_Uwaga);
         return;
@@ -43,6 +43,7 @@ void TForm_Main::Action_Plik_Import_CSVExecute()
 void TForm_Main::Zastosuj_Import_CSV(const Podglad_Importu &p)
 {
     // One change of the working copy: the codes, the ringing and the residents together.
-    Zastosuj_Import(p, m_tab, m_tab.Lokatorzy);
-    D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy();
+    Ustawienia u = m_tab.Wartosci();
+    Zastosuj_Import(p, u);
+    m_tab.Ustaw(u);
 }

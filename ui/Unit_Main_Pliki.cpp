@@ -80,11 +80,6 @@ QString TForm_Main::Pokaz_Dialog_Pliku(bool zapis, const QString &folder)
     return d.selectedFiles().first();
 }
 
-QString TForm_Main::Krotki_Opis() const
-{
-    return D1_Edit_Krotki_Opis->text();
-}
-
 QString TForm_Main::Wybierz_Plik_Ustawien()
 {
     return Pokaz_Dialog_Pliku(false);
@@ -106,7 +101,7 @@ bool TForm_Main::Zapis_danych_podstawowych_do_pliku()
     }
     // The residents go beside the file, also under a new name; written first, so that a
     // failure leaves the settings file as it was.
-    const Wynik_Mieszkancow m = Zapisz_Mieszkancow(Nazwa_Pliku_Ustawien, m_tab.Lokatorzy);
+    const Wynik_Mieszkancow m = Zapisz_Mieszkancow(Nazwa_Pliku_Ustawien, m_tab.Wartosci().Lokatorzy);
     if (!m.ok) {
         MessageBox(m.komunikat, QString(), Ikona_Stop);
         return false;
@@ -131,7 +126,7 @@ bool TForm_Main::Odczyt_danych_podstawowych_z_pliku()
         MessageBox(w.nr_tekstu == Plik_Ustawien::Tekst_Za_Krotki
                        ? WJ(w.nr_tekstu).arg(QDir::toNativeSeparators(Nazwa_Pliku_Ustawien))
                        : WJ(w.nr_tekstu),
-                   QString(), 0x30);
+                   QString(), Przyciski_OK | Ikona_Uwaga);
         return false;
     case Plik_Ustawien::Wynik_Odczytu::Blad:
         MessageBox(w.komunikat, QString(), Ikona_Stop);
@@ -144,7 +139,7 @@ bool TForm_Main::Odczyt_danych_podstawowych_z_pliku()
         MessageBox(m.komunikat, QString(), Ikona_Stop);
         return false;
     }
-    m_tab.Lokatorzy = m.mieszkancy;
+    m_tab.Ustaw_Mieszkancow(m.mieszkancy);
     D1_Edit_Krotki_Opis->setText(w.opis);
     m_dane = w.dane;
     D1_Dane_Podstawowe_z_Tablicy_do_StringGridow();
@@ -213,6 +208,6 @@ void TForm_Main::Action_Plik_Nowe_ustawieniaExecute()
         Nazwa_Pliku_Ustawien.clear();
         Ustaw_Tytul(QString());
     }
-    m_tab.Lokatorzy = Mieszkancy();
+    m_tab.Ustaw_Mieszkancow(Mieszkancy());
     D1_Wyczysc_Zakladki();
 }

@@ -1,5 +1,6 @@
 // The settings tab at work: drawing, selection and keys of the three grids, and the
 // handlers of the option lists.
+#include "model/Sila_Kodow.h"
 #include "lang/Teksty_WJ.h"
 #include "model/Reguly_Ustawien.h"
 #include "ui/Pole_Cyfr.h"
@@ -15,6 +16,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTableView>
+#include <algorithm>
 
 namespace {
 const QColor Kolor_Zaznaczenia_Fokus(0xA9, 0xD1, 0x8B);
@@ -26,16 +28,6 @@ const QColor Kolor_Wiersza(0xE3, 0xE3, 0xE3);
 void Wypelnij(QPainter *p, const QRect &r, const QColor &c)
 {
     p->fillRect(r, c);
-}
-
-// The apartment a selection label names, -1 for its "none" text.
-int Wybrany_Lokal(const QLabel *label, int nrBrak)
-{
-    if (label->text() == WJ(nrBrak))
-        return -1;
-    bool ok = false;
-    const int n = label->text().toInt(&ok);
-    return ok ? n : -1;
 }
 } // namespace
 
@@ -75,7 +67,6 @@ void TForm_Main::Podlacz_Siatki()
     connect(D1_BitBtn_Ustawienia_Dzwonienia_Globalne, &QPushButton::clicked, this,
             [this] { D1_BitBtn_Ustawienia_Dzwonienia_Globalne1Click(); });
 
-    // The tab model's texts change: the views repaint.
 }
 
 bool &TForm_Main::Fokus_Siatki(const QTableView *v)
@@ -117,12 +108,12 @@ bool TForm_Main::D1_Edit_Ustawienia_Kodow_kod_lokaluKeyPress(QChar key)
 
 void TForm_Main::D1_StringGrid_Kody_LokaliDrawCell(QPainter *p, int c, int r, const QRect &rect)
 {
-    const QStringList &wzorce = m_kodyTabeli.codes(D1_Label_Numer_Tabeli_kodow_lokali->text().toInt());
+    const QStringList &wzorce = m_kodyTabeli.codes(std::max(m_tab.Numer_Tabeli_kodow_lokali(), 0));
     const QColor podswietlenie = m_fokus[0] ? Kolor_Zaznaczenia_Fokus : Kolor_Zaznaczenia;
-    const int s = Wybrany_Lokal(D1_Label_Numer_Lokalu_Kody, 57);
+    const int s = m_lokalKody;
     const int kolumnaWybrana = s % 10 + 1;
     const int wierszWybrany = s / 10 + 1;
-    const QString &text = m_tab.D1_StringGrid_Kody_Lokali.Cells(c, r);
+    const QString text = m_tab.D1_StringGrid_Kody_Lokali.Cells(c, r);
 
     const bool niezgodny = !Kod_Zgodny_z_Tabela(SettingsTab::Lokal_Komorki_Kodu(c, r), text, wzorce);
     Rysuj_Komorke_Kodu(p, rect, c, r, text, niezgodny);
@@ -130,6 +121,8 @@ void TForm_Main::D1_StringGrid_Kody_LokaliDrawCell(QPainter *p, int c, int r, co
         Wypelnij(p, rect, podswietlenie);
         Pisz_w_Komorce(p, rect, text, niezgodny ? Kolor_Kodu_Niezgodnego : QColor(Qt::black));
     }
+    if (c > 0 && r > 0)
+        Rysuj_Znak_Uwagi(p, rect, Uwaga_Lokalu(m_tab.Wartosci(), SettingsTab::Lokal_Komorki_Kodu(c, r)));
 }
 
 void TForm_Main::D1_StringGrid_ParametryDrawCell(QPainter *p, int c, int r, const QRect &rect)
@@ -152,10 +145,10 @@ void TForm_Main::D1_StringGrid_ParametryDrawCell(QPainter *p, int c, int r, cons
 void TForm_Main::StringGrid1DrawCell(QPainter *p, int c, int r, const QRect &rect)
 {
     const QColor podswietlenie = m_fokus[2] ? Kolor_Zaznaczenia_Fokus : Kolor_Zaznaczenia;
-    const int s = Wybrany_Lokal(D1_Label_Numer_Lokalu_Dzwonki, 284);
+    const int s = m_lokalDzwonki;
     const int pierwszaKolumna = 3 * (s % 10) + 1;
     const int wierszWybrany = s / 10 + 1;
-    const QString &text = m_tab.D1_StringGrid_Ustawienia_Dzwonienia.Cells(c, r);
+    const QString text = m_tab.D1_StringGrid_Ustawienia_Dzwonienia.Cells(c, r);
     if (c == 0 || r == 0) {
         Wypelnij(p, rect, Kolor_Staly);
         Pisz_w_Komorce(p, rect, text);
@@ -178,18 +171,14 @@ void TForm_Main::StringGrid1DrawCell(QPainter *p, int c, int r, const QRect &rec
 void TForm_Main::D1_StringGrid_Kody_LokaliClick()
 {
     const QModelIndex i = D1_StringGrid_Kody_Lokali->currentIndex();
-    const int n = SettingsTab::Lokal_Komorki_Kodu(i.column(), i.row());
-    D1_Label_Numer_Lokalu_Kody->setText(n >= 1 && n <= 64 ? QString::number(n) : WJ(57));
-    D1_StringGrid_Kody_Lokali->viewport()->update();
+    Wybierz_Lokal_Kody(SettingsTab::Lokal_Komorki_Kodu(i.column(), i.row()));
 }
 
 void TForm_Main::StringGrid1Click()
 {
     Przygotuj_Dzwonki_Pojedynczo();
     const QModelIndex i = D1_StringGrid_Ustawienia_Dzwonienia->currentIndex();
-    const int n = SettingsTab::Lokal_Komorki_Dzwonka(i.column(), i.row());
-    D1_Label_Numer_Lokalu_Dzwonki->setText(n >= 1 && n <= 64 ? QString::number(n) : WJ(284));
-    D1_StringGrid_Ustawienia_Dzwonienia->viewport()->update();
+    Wybierz_Lokal_Dzwonki(SettingsTab::Lokal_Komorki_Dzwonka(i.column(), i.row()));
 }
 
 bool TForm_Main::StringGrid1KeyDown(int key)
@@ -246,10 +235,9 @@ void TForm_Main::Lista_Zmieniona(SettingsTab::Lista lista)
 
 void TForm_Main::D1_ComboBox_Parametry_centrali_bit_1Change()
 {
-    const int zaciskDo = m_tab.Parametr(2).toInt();
-    const int dozwolony = Ogranicz_Zacisk_Do(zaciskDo, m_tab.ItemIndex(SettingsTab::Parametry_centrali_bit_6) != 0);
-    if (dozwolony != zaciskDo)
-        m_tab.Ustaw_Parametr(2, QString::number(dozwolony));
+    Ustawienia u = m_tab.Wartosci();
+    u.Zacisk_Do = Ogranicz_Zacisk_Do(u.Zacisk_Do, u.Opcja_Wlaczona(6));
+    m_tab.Ustaw(u);
     D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy();
 }
 
@@ -272,7 +260,7 @@ void TForm_Main::D1_ComboBox_Wartosc_we_portu_P1Change()
 
 void TForm_Main::D1_StringGrid_Kody_LokaliDblClick()
 {
-    if (D1_Label_Numer_Lokalu_Kody->text() == WJ(57))
+    if (m_lokalKody < 0)
         return;
     Otworz_Strone_Kodu();
 }
@@ -284,9 +272,9 @@ void TForm_Main::D1_StringGrid_ParametryDblClick()
 
 void TForm_Main::StringGrid1DblClick()
 {
-    if (D1_Label_Numer_Lokalu_Dzwonki->text() == WJ(284))
+    if (m_lokalDzwonki < 0)
         return;
-    Otworz_Strone_Dzwonkow(D1_Label_Numer_Lokalu_Dzwonki->text().toInt());
+    Otworz_Strone_Dzwonkow(m_lokalDzwonki);
 }
 
 void TForm_Main::D1_BitBtn_Ustawienia_Dzwonienia_Globalne1Click()

@@ -275,7 +275,7 @@ QWidget *TForm_Main::Zbuduj_Dolny_Rzad(QWidget *parent)
     auto *porty = new QHBoxLayout;
     v->addLayout(porty);
     for (int port = 1; port <= 2; ++port) {
-        const int s = SettingsTab::Tekst_Portu(port, 0);
+        const int s = Tekst_Portu(port, 0);
         auto *grupa = new QGroupBox(w);
         grupa->setObjectName(QStringLiteral("D1_GroupBox_Modul_we_wy_%1").arg(port));
         Blokowana(grupa);

@@ -67,21 +67,10 @@ void Kolor_Tekstu(QLabel *l, const QColor &kolor)
     l->setPalette(pal);
 }
 
-// A cell text of the parameters grid as a number; anything else reads as 0.
-int Liczba(const QString &tekst)
-{
-    return tekst.trimmed().toInt();
-}
-
 // Digit fields are zero-filled on the left to their fixed length when confirmed.
 QString Uzupelnij_Zerami(const QString &tekst, int dlugosc)
 {
     return tekst.rightJustified(dlugosc, QLatin1Char('0'));
-}
-
-QString Komorka_Dzwonka(int pozycja)
-{
-    return QStringLiteral("  ") + QString::number(pozycja);
 }
 } // namespace
 
@@ -186,6 +175,8 @@ void TForm_Panel_Edycji::Zbuduj_Strone_Kodu()
                      D1_Button_Zatwierdz_zmiane_ustawien_kodu_lokalu, D1_Button_Anuluj_zmiane_ustawien_kodu_lokalu,
                      &TForm_Panel_Edycji::D1_Button_Zatwierdz_zmiane_ustawien_kodu_lokaluClick,
                      &TForm_Panel_Edycji::D1_Button_Anuluj_zmiane_ustawien_kodu_lokaluClick);
+    // Cancel stays the default button, but Enter after a whole code keeps that code.
+    Pole_Cyfr::Enter_Zatwierdza(D1_Edit_Ustawienia_Kodow_kod_lokalu, 4, D1_Button_Zatwierdz_zmiane_ustawien_kodu_lokalu);
 }
 
 void TForm_Panel_Edycji::Zbuduj_Strone_Parametrow()
@@ -469,15 +460,12 @@ bool TForm_Panel_Edycji::D1_Edit_Ustawienia_Kodow_kod_lokaluKeyPress(QChar key)
 
 bool TForm_Panel_Edycji::Wczytaj_Strone_Kodu()
 {
-    const QString wybrany = m_main->Numer_Lokalu_Kody();
-    if (wybrany == WJ(57))
+    const int n = m_main->Lokal_Kody();
+    if (n < 1 || n > Ustawienia::Liczba_Lokali)
         return false;
-    bool ok = false;
-    const int n = wybrany.toInt(&ok);
-    if (!ok || n < 1 || n > 64)
-        return false;
-    D1_Label_Ustawienia_Kodow_Nr_Lokalu->setText(wybrany);
-    D1_Edit_Ustawienia_Kodow_kod_lokalu->setText(m_main->Zakladka().Kod_Lokalu(n));
+    m_lokalKodu = n;
+    D1_Label_Ustawienia_Kodow_Nr_Lokalu->setText(QString::number(n));
+    D1_Edit_Ustawienia_Kodow_kod_lokalu->setText(Ustawienia::Cztery_Cyfry(m_main->Zakladka().Kod_Lokalu(n)));
     return true;
 }
 
@@ -485,12 +473,9 @@ void TForm_Panel_Edycji::D1_Button_Zatwierdz_zmiane_ustawien_kodu_lokaluClick()
 {
     const QString kod = Uzupelnij_Zerami(D1_Edit_Ustawienia_Kodow_kod_lokalu->text(), 4);
     D1_Edit_Ustawienia_Kodow_kod_lokalu->setText(kod);
-    // The code goes to the apartment this page was opened for, the one its label names
-    // (the grid's current cell when it was double-clicked).
-    bool ok = false;
-    const int n = D1_Label_Ustawienia_Kodow_Nr_Lokalu->text().toInt(&ok);
-    if (ok && n >= 1 && n <= 64)
-        m_main->Zakladka().Ustaw_Kod_Lokalu(n, kod);
+    // The code goes to the apartment this page was opened for (the grid's current cell
+    // when it was double-clicked).
+    m_main->Zakladka().Ustaw_Kod_Lokalu(m_lokalKodu, kod.toInt());
     accept();
     m_main->D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy();
 }
@@ -505,18 +490,17 @@ void TForm_Panel_Edycji::D1_Button_Anuluj_zmiane_ustawien_kodu_lokaluClick()
 
 void TForm_Panel_Edycji::Wczytaj_Strone_Parametrow()
 {
-    SettingsTab &tab = m_main->Zakladka();
-    const bool opcja6 = tab.ItemIndex(SettingsTab::Opcja(6)) != 0;
-    D1_ComboBox_Parametry_Zakres_Od->setCurrentIndex(Liczba(tab.Parametr(1)) - 1);
-    D1_ComboBox_Parametry_Zakres_Do->setCurrentIndex(Ogranicz_Zacisk_Do(Liczba(tab.Parametr(2)), opcja6) - 1);
-    D1_ComboBox_Parametry_Przesuniecie->setCurrentIndex(Liczba(tab.Parametr(3)));
-    D1_ComboBox_Parametry_Czas_zamka->setCurrentIndex(Cyfra_Czasu_Zamka(Liczba(tab.Parametr(4))));
-    D1_ComboBox_Parametry_Opoznienie->setCurrentIndex(Liczba(tab.Parametr(5)) / 10);
-    D1_Edit_Parametry_Haslo_Instalatora->setText(tab.Parametr(6));
-    D1_ComboBox_Ton_dzw->setCurrentIndex(Liczba(tab.Parametr(8)) - 1);
-    D1_ComboBox_Liczba_dzw->setCurrentIndex(Liczba(tab.Parametr(9)) - 1);
-    D1_ComboBox_Przerwa_mdzw->setCurrentIndex(Liczba(tab.Parametr(10)));
-    if (tab.Parametr(7) == WJ(214)) {
+    const Ustawienia &u = m_main->Zakladka().Wartosci();
+    D1_ComboBox_Parametry_Zakres_Od->setCurrentIndex(u.Zacisk_Od - 1);
+    D1_ComboBox_Parametry_Zakres_Do->setCurrentIndex(Ogranicz_Zacisk_Do(u.Zacisk_Do, u.Opcja_Wlaczona(6)) - 1);
+    D1_ComboBox_Parametry_Przesuniecie->setCurrentIndex(u.Przesuniecie);
+    D1_ComboBox_Parametry_Czas_zamka->setCurrentIndex(Cyfra_Czasu_Zamka(u.Czas_Zamka));
+    D1_ComboBox_Parametry_Opoznienie->setCurrentIndex(u.Opoznienie / 10);
+    D1_Edit_Parametry_Haslo_Instalatora->setText(Ustawienia::Cztery_Cyfry(u.Haslo_Instalatora));
+    D1_ComboBox_Ton_dzw->setCurrentIndex(u.Ton_Dzwonka - 1);
+    D1_ComboBox_Liczba_dzw->setCurrentIndex(u.Liczba_Dzwonkow - 1);
+    D1_ComboBox_Przerwa_mdzw->setCurrentIndex(u.Przerwa_Miedzy_Dzwonkami);
+    if (u.Kod_Administratora == Ustawienia::Brak) {
         D1_CheckBox_Kod_Administratora->setChecked(false);
         D1_Edit_Parametry_Kod_Administratora->hide();
         // A hidden field keeps nothing from an earlier visit that could refuse the
@@ -525,7 +509,7 @@ void TForm_Panel_Edycji::Wczytaj_Strone_Parametrow()
     } else {
         D1_CheckBox_Kod_Administratora->setChecked(true);
         D1_Edit_Parametry_Kod_Administratora->show();
-        D1_Edit_Parametry_Kod_Administratora->setText(tab.Parametr(7));
+        D1_Edit_Parametry_Kod_Administratora->setText(Tekst_Parametru(u, SettingsTab::Wiersz_Kod_Administratora));
     }
 }
 
@@ -541,7 +525,7 @@ void TForm_Panel_Edycji::Pokaz_Strone_Parametrow()
     case 5: fokus = D1_ComboBox_Parametry_Opoznienie; break;
     case 6: fokus = D1_Edit_Parametry_Haslo_Instalatora; break;
     case 7:
-        fokus = m_main->Zakladka().Parametr(7) == WJ(214)
+        fokus = m_main->Zakladka().Wartosci().Kod_Administratora == Ustawienia::Brak
                     ? static_cast<QWidget *>(D1_CheckBox_Kod_Administratora)
                     : static_cast<QWidget *>(D1_Edit_Parametry_Kod_Administratora);
         break;
@@ -588,6 +572,7 @@ void TForm_Panel_Edycji::Etykiety_w_okienku_zmiany_parametrow()
     if (najwyzszy < od) {
         D1_ComboBox_Parametry_Zakres_Od->setEnabled(true);
         D1_ComboBox_Parametry_Zakres_Do->setEnabled(false);
+        m_zakresPoprawny = false;
         Label8->setText(WJ(632) + WJ(647));
         Kolor_Tekstu(Label8, Czerwony);
         return;
@@ -596,6 +581,7 @@ void TForm_Panel_Edycji::Etykiety_w_okienku_zmiany_parametrow()
         D1_ComboBox_Parametry_Zakres_Do->setCurrentIndex(najwyzszy - 1);
         do_ = najwyzszy;
     }
+    m_zakresPoprawny = true;
     D1_ComboBox_Parametry_Zakres_Od->setEnabled(true);
     D1_ComboBox_Parametry_Zakres_Do->setEnabled(true);
     Label8->setText(WJ(632) + WJ(633) + QLatin1Char(' ') + QString::number(od + s) + QLatin1Char(' ') + WJ(634)
@@ -651,7 +637,7 @@ void TForm_Panel_Edycji::D1_CheckBox_Kod_AdministratoraClick()
 
 void TForm_Panel_Edycji::D1_Button_Zatwierdz_zmiane_ParametrowClick()
 {
-    if (Label8->text() == WJ(632) + WJ(647)) {
+    if (!m_zakresPoprawny) {
         m_main->MessageBox(WJ(660), QString(), Ikona_Uwaga);
         return;
     }
@@ -659,24 +645,27 @@ void TForm_Panel_Edycji::D1_Button_Zatwierdz_zmiane_ParametrowClick()
         m_main->MessageBox(WJ(661), QString(), Ikona_Uwaga);
         return;
     }
-    SettingsTab &tab = m_main->Zakladka();
-    tab.Ustaw_Parametr(1, QString::number(D1_ComboBox_Parametry_Zakres_Od->currentIndex() + 1));
-    tab.Ustaw_Parametr(2, QString::number(D1_ComboBox_Parametry_Zakres_Do->currentIndex() + 1));
-    tab.Ustaw_Parametr(3, QString::number(D1_ComboBox_Parametry_Przesuniecie->currentIndex()));
-    const int zamek = D1_ComboBox_Parametry_Czas_zamka->currentIndex();
-    tab.Ustaw_Parametr(4, QString::number(Czas_Zamka_z_Cyfry(zamek)));
-    tab.Ustaw_Parametr(5, QString::number(10 * D1_ComboBox_Parametry_Opoznienie->currentIndex()));
+    Ustawienia u = m_main->Zakladka().Wartosci();
+    u.Zacisk_Od = D1_ComboBox_Parametry_Zakres_Od->currentIndex() + 1;
+    u.Zacisk_Do = D1_ComboBox_Parametry_Zakres_Do->currentIndex() + 1;
+    u.Przesuniecie = D1_ComboBox_Parametry_Przesuniecie->currentIndex();
+    u.Czas_Zamka = Czas_Zamka_z_Cyfry(D1_ComboBox_Parametry_Czas_zamka->currentIndex());
+    u.Opoznienie = 10 * D1_ComboBox_Parametry_Opoznienie->currentIndex();
     const QString haslo = Uzupelnij_Zerami(D1_Edit_Parametry_Haslo_Instalatora->text(), 4);
     D1_Edit_Parametry_Haslo_Instalatora->setText(haslo);
-    tab.Ustaw_Parametr(6, haslo);
-    const QString kod = D1_CheckBox_Kod_Administratora->isChecked()
-                            ? Uzupelnij_Zerami(D1_Edit_Parametry_Kod_Administratora->text(), 6)
-                            : WJ(214);
-    D1_Edit_Parametry_Kod_Administratora->setText(kod);
-    tab.Ustaw_Parametr(7, kod);
-    tab.Ustaw_Parametr(8, QString::number(D1_ComboBox_Ton_dzw->currentIndex() + 1));
-    tab.Ustaw_Parametr(9, QString::number(D1_ComboBox_Liczba_dzw->currentIndex() + 1));
-    tab.Ustaw_Parametr(10, QString::number(D1_ComboBox_Przerwa_mdzw->currentIndex()));
+    u.Haslo_Instalatora = haslo.toInt();
+    if (D1_CheckBox_Kod_Administratora->isChecked()) {
+        const QString kod = Uzupelnij_Zerami(D1_Edit_Parametry_Kod_Administratora->text(), 6);
+        D1_Edit_Parametry_Kod_Administratora->setText(kod);
+        u.Kod_Administratora = kod.toInt();
+    } else {
+        D1_Edit_Parametry_Kod_Administratora->setText(WJ(214));
+        u.Kod_Administratora = Ustawienia::Brak;
+    }
+    u.Ton_Dzwonka = D1_ComboBox_Ton_dzw->currentIndex() + 1;
+    u.Liczba_Dzwonkow = D1_ComboBox_Liczba_dzw->currentIndex() + 1;
+    u.Przerwa_Miedzy_Dzwonkami = D1_ComboBox_Przerwa_mdzw->currentIndex();
+    m_main->Zakladka().Ustaw(u);
     accept();
     // The description lines quote the lock time.
     m_main->D1_Ustawienia_labeli_opisu_funkcji_modulow_we_wy();
@@ -713,13 +702,14 @@ bool TForm_Panel_Edycji::Wczytaj_Strone_Dzwonkow(int lokal)
     Label33->show();
     Bevel1->show();
     Label37->show();
+    m_lokalDzwonkow = lokal;
     D1_Label_Ustawienia_Dzwonkow_Nr_Lokalu->setText(QString::number(lokal));
     const SettingsTab &tab = m_main->Zakladka();
     QComboBox *listy[] = {D1_ComboBox_Ustawienia_Dzwonkow_Liczba_dzwonkow,
                                 D1_ComboBox_Ustawienia_Dzwonkow_Glosno_Cicho,
                                 D1_ComboBox_Ustawienia_Dzwonkow_Podzwanianie};
     for (int a = 0; a < 3; ++a)
-        listy[a]->setCurrentIndex(Liczba(tab.Dzwonek(lokal, a).mid(2)));
+        listy[a]->setCurrentIndex(tab.Dzwonek(lokal, a) ? 1 : 0);
     return true;
 }
 
@@ -738,7 +728,7 @@ void TForm_Panel_Edycji::Wczytaj_Strone_Dzwonkow_Globalnie()
     CheckBox_Podzw->setChecked(false);
     CheckBox_GlCi->setChecked(false);
     CheckBox_LDzw->setChecked(true);
-    // An empty number is how the confirmation knows the change is for all apartments.
+    m_lokalDzwonkow = 0;
     D1_Label_Ustawienia_Dzwonkow_Nr_Lokalu->clear();
     for (QComboBox *c : {D1_ComboBox_Ustawienia_Dzwonkow_Liczba_dzwonkow, D1_ComboBox_Ustawienia_Dzwonkow_Glosno_Cicho,
                          D1_ComboBox_Ustawienia_Dzwonkow_Podzwanianie})
@@ -775,15 +765,18 @@ void TForm_Panel_Edycji::D1_Zmiana_ustawien_ComboBoxClick()
 void TForm_Panel_Edycji::D1_Button_Zatwierdz_zmiane_ustawien_dzwonkowClick()
 {
     SettingsTab &tab = m_main->Zakladka();
-    const int pozycje[] = {D1_ComboBox_Ustawienia_Dzwonkow_Liczba_dzwonkow->currentIndex(),
-                           D1_ComboBox_Ustawienia_Dzwonkow_Glosno_Cicho->currentIndex(),
-                           D1_ComboBox_Ustawienia_Dzwonkow_Podzwanianie->currentIndex()};
-    if (!D1_Label_Ustawienia_Dzwonkow_Nr_Lokalu->text().isEmpty()) {
+    // Item 0 is off, item 1 on.
+    const bool pozycje[] = {D1_ComboBox_Ustawienia_Dzwonkow_Liczba_dzwonkow->currentIndex() != 0,
+                            D1_ComboBox_Ustawienia_Dzwonkow_Glosno_Cicho->currentIndex() != 0,
+                            D1_ComboBox_Ustawienia_Dzwonkow_Podzwanianie->currentIndex() != 0};
+    if (m_lokalDzwonkow != 0) {
         // The apartment is the one selected in the ringing grid, as the double-click read it.
-        const int n = m_main->Numer_Lokalu_Dzwonki().toInt();
-        if (n >= 1 && n <= 64) {
+        const int n = m_main->Lokal_Dzwonki();
+        if (n >= 1 && n <= Ustawienia::Liczba_Lokali) {
+            Ustawienia u = tab.Wartosci();
             for (int a = 0; a < 3; ++a)
-                tab.Ustaw_Dzwonek(n, a, Komorka_Dzwonka(pozycje[a]));
+                u.Dzwonek(n)[a] = pozycje[a];
+            tab.Ustaw(u);
         }
         accept();
         return;
@@ -794,10 +787,12 @@ void TForm_Panel_Edycji::D1_Button_Zatwierdz_zmiane_ustawien_dzwonkowClick()
         return;
     }
     if (m_main->MessageBox(WJ(595), QString(), Ikona_Pytanie | Przyciski_Tak_Nie) == Odpowiedz_Tak) {
-        for (int i = 1; i <= 64; ++i)
+        Ustawienia u = tab.Wartosci();
+        for (int i = 1; i <= Ustawienia::Liczba_Lokali; ++i)
             for (int a = 0; a < 3; ++a)
                 if (zaznaczone[a])
-                    tab.Ustaw_Dzwonek(i, a, Komorka_Dzwonka(pozycje[a]));
+                    u.Dzwonek(i)[a] = pozycje[a];
+        tab.Ustaw(u);
         accept();
         return;
     }

@@ -166,5 +166,10 @@ private:
 
     MainWindowAccess *m_main;
     int m_tag = 0;
+    // The apartment the code page and the ringing page were opened for (ringing: 0 for
+    // all apartments), and whether the parameters page's range can be confirmed.
+    int m_lokalKodu = -1;
+    int m_lokalDzwonkow = 0;
+    bool m_zakresPoprawny = true;
     Strona_Sprawdzenia_Wersji *m_strona5 = nullptr;
 };

@@ -1,4 +1,5 @@
 #include "ui/Unit_Tabela_Kodow.h"
+#include <algorithm>
 #include "lang/Teksty_WJ.h"
 #include "model/Kody_Tabeli.h"
 #include "model/Sila_Kodow.h"
@@ -37,7 +38,8 @@ void TForm_Tabela_Kodow::setModalRunner(ModalRunner runner)
 
 TForm_Tabela_Kodow::TForm_Tabela_Kodow(MainWindowAccess *main)
     : QDialog(main->Okno(), Flagi_Dialogu()), m_main(main),
-      m_siatka(SettingsTab::Kody_Kolumny, SettingsTab::Kody_Wiersze)
+      m_siatka(SettingsTab::Kody_Kolumny, SettingsTab::Kody_Wiersze,
+               [this](int c, int r) { return SettingsTab::Tekst_Kodow(m_podglad, c, r); })
 {
     setObjectName(QStringLiteral("Form_Tabela_Kodow"));
     setWindowTitle(Tytul_Programu);
@@ -53,7 +55,6 @@ TForm_Tabela_Kodow::TForm_Tabela_Kodow(MainWindowAccess *main)
     auto *v = Zbuduj_Siatke(&m_siatka, "D1_StringGrid_Kody_Lokali", Szerokosc_Kolumny_Opisu_Kodow,
                             Szerokosc_Kolumny_Kodow, this);
     D1_StringGrid_Kody_Lokali = v;
-    v->setAccessibleName(QStringLiteral("D1_StringGrid_Kody_Lokali"));
     v->setSelectionMode(QAbstractItemView::NoSelection);
     v->setFocusPolicy(Qt::NoFocus);
     v->setItemDelegate(new SiatkaDelegate(
@@ -133,7 +134,7 @@ void TForm_Tabela_Kodow::SetCodeTable(int Value)
 void TForm_Tabela_Kodow::D1_odswierz_tabele_kodow()
 {
     SetCodeTable(0);
-    m_main->Zakladka().Ustaw_Tabele_Kodow(Numer_Tabeli_Tekst(0), m_kody);
+    m_main->Zakladka().Ustaw_Tabele_Kodow(0, m_kody);
 }
 
 int TForm_Tabela_Kodow::Wybrany_Numer() const
@@ -143,11 +144,9 @@ int TForm_Tabela_Kodow::Wybrany_Numer() const
 
 int TForm_Tabela_Kodow::Otworz()
 {
-    const StringGrid &glowna = m_main->Zakladka().D1_StringGrid_Kody_Lokali;
-    for (int r = 0; r < m_siatka.RowCount(); ++r)
-        for (int c = 0; c < m_siatka.ColCount(); ++c)
-            m_siatka.setCell(c, r, glowna.Cells(c, r));
-    D1_ComboBox_Nr_Tabeli_Kodow->setCurrentIndex(m_main->Zakladka().Numer_Tabeli_kodow_lokali().toInt());
+    m_podglad = m_main->Zakladka().Wartosci();
+    m_siatka.Odswiez();
+    D1_ComboBox_Nr_Tabeli_Kodow->setCurrentIndex(std::max(m_podglad.Numer_Tabeli_Kodow, 0));
     m_wpisane.clear();
 
     // Measured with the texts it will show, then centred at that size.
@@ -183,6 +182,7 @@ void TForm_Tabela_Kodow::Ustaw_Teksty()
     D1_Button_Zatwierdz_zmiane_Parametrow->setText(WJ(454));
     D1_Button_Anuluj_zmiane_Parametrow->setText(WJ(455));
     D1_ComboBox_Nr_Tabeli_Kodow->setAccessibleName(WJ(451));
+    D1_StringGrid_Kody_Lokali->setAccessibleName(WJ(1100));
     Button_Nastepna_Bez_Uwag->setText(WJ(1127));
     Pokaz_Uwagi_Tabeli();
 }
@@ -216,8 +216,8 @@ void TForm_Tabela_Kodow::D1_Button_Generuj_tabele_kodowClick()
 {
     const int numer = Wybrany_Numer();
     SetCodeTable(numer);
-    for (int n = 1; n <= 64; ++n)
-        m_siatka.setCell(SettingsTab::Kolumna_Kodu(n), SettingsTab::Wiersz_Lokalu(n), m_kody[n - 1]);
+    m_podglad.Ustaw_Tabele_Kodow(numer, m_kody);
+    m_siatka.Odswiez();
     m_nrWygenerowanej = numer;
     m_czyWygenerowano = true;
     D1_StringGrid_Kody_Lokali->viewport()->update();
@@ -226,15 +226,15 @@ void TForm_Tabela_Kodow::D1_Button_Generuj_tabele_kodowClick()
 void TForm_Tabela_Kodow::D1_Button_Zatwierdz_zmiane_ParametrowClick()
 {
     if (!m_czyWygenerowano) {
-        m_main->MessageBox(WJ(461), QString(), 0x30);
+        m_main->MessageBox(WJ(461), QString(), Przyciski_OK | Ikona_Uwaga);
         return;
     }
-    if (m_main->MessageBox(WJ(460), QString(), 0x24) != 6)
+    if (m_main->MessageBox(WJ(460), QString(), Przyciski_Tak_Nie | Ikona_Pytanie) != Odpowiedz_Tak)
         return;
-    QStringList kody;
-    for (int n = 1; n <= 64; ++n)
-        kody << m_siatka.Cells(SettingsTab::Kolumna_Kodu(n), SettingsTab::Wiersz_Lokalu(n));
-    m_main->Zakladka().Ustaw_Tabele_Kodow(Numer_Tabeli_Tekst(m_nrWygenerowanej), kody);
+    Ustawienia u = m_main->Zakladka().Wartosci();
+    u.Numer_Tabeli_Kodow = m_nrWygenerowanej;
+    u.Kody = m_podglad.Kody;
+    m_main->Zakladka().Ustaw(u);
     m_czyWygenerowano = false;
     accept();
     m_main->D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy();
@@ -247,7 +247,7 @@ void TForm_Tabela_Kodow::D1_Button_Anuluj_zmiane_ParametrowClick()
 
 void TForm_Tabela_Kodow::D1_StringGrid_Kody_LokaliDrawCell(QPainter *p, int c, int r, const QRect &rect)
 {
-    const QString &text = m_siatka.Cells(c, r);
+    const QString text = m_siatka.Cells(c, r);
     const bool niezgodny = D1_CheckBox_Czy_zaznaczac_kody->isChecked()
                            && !Kod_Zgodny_z_Tabela(SettingsTab::Lokal_Komorki_Kodu(c, r), text, m_kody);
     Rysuj_Komorke_Kodu(p, rect, c, r, text, niezgodny);

@@ -1,5 +1,6 @@
 #pragma once
 #include "model/StringGrid.h"
+#include "model/Ustawienia.h"
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QStringList>
@@ -50,7 +51,7 @@ public:
     // A table generated here and not yet confirmed, and its number.
     bool Czy_Wygenerowano() const { return m_czyWygenerowano; }
     int Nr_Wygenerowanej_Tabeli() const { return m_nrWygenerowanej; }
-    // The dialog's own copy of the codes grid.
+    // The dialog's codes grid.
     const StringGrid &Siatka() const { return m_siatka; }
 
     QLabel *Label231 = nullptr;
@@ -79,6 +80,9 @@ private:
     void Wpisz_Cyfre(QChar cyfra);
 
     MainWindowAccess *m_main;
+    // The main window's settings as the dialog shows them: its codes, then the
+    // generated table's.
+    Ustawienia m_podglad;
     StringGrid m_siatka;
     QStringList m_kody;
     bool m_czyWygenerowano = false;

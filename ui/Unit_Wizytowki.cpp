@@ -4,6 +4,7 @@
 #include "model/SettingsTab.h"
 #include "ui/MainWindowAccess.h"
 #include "ui/Drukowanie_Tekstu.h"
+#include "ui/Dopasowanie_Ekranu.h"
 #include "ui/Okno_Dialogu.h"
 
 #include <QAbstractScrollArea>
@@ -198,8 +199,9 @@ TForm_Wizytowki::TForm_Wizytowki(MainWindowAccess *main) : QDialog(main->Okno())
     h->addWidget(QRPreview1);
     h->addLayout(zoom);
     // Fixed size, the preview's place kept while it is hidden.
-    setFixedSize(280 + 560 + 28 + 4 * h->spacing() + h->contentsMargins().left() + h->contentsMargins().right(),
-                 680 + h->contentsMargins().top() + h->contentsMargins().bottom());
+    m_rozmiarPelny = QSize(280 + 560 + 28 + 4 * h->spacing() + h->contentsMargins().left() + h->contentsMargins().right(),
+                           680 + h->contentsMargins().top() + h->contentsMargins().bottom());
+    setFixedSize(m_rozmiarPelny);
     QSizePolicy sp = QRPreview1->sizePolicy();
     sp.setRetainSizeWhenHidden(true);
     QRPreview1->setSizePolicy(sp);
@@ -260,7 +262,7 @@ void TForm_Wizytowki::Ustaw_Teksty()
 
 void TForm_Wizytowki::FormShow()
 {
-    m_dane = Dane_Wizytowek_z_Zakladki(m_main->Zakladka(), m_main->Krotki_Opis(), QDate::currentDate());
+    m_dane = Dane_Wizytowek_z_Zakladki(m_main->Zakladka().Wartosci(), QDate::currentDate());
     {
         const QSignalBlocker b(D1_ComboBox_Nr_lokalu_Od);
         D1_ComboBox_Nr_lokalu_Od->setCurrentIndex(Pozycja_Pierwszego_Adresu(m_dane.F));
@@ -271,9 +273,21 @@ void TForm_Wizytowki::FormShow()
     D1_Button_Przygotuj_wizytowkiClick();
 }
 
+void TForm_Wizytowki::Dopasuj_Do_Ekranu()
+{
+    // On a short screen the preview gives up height; the "fit" zoom still shows a page.
+    const int brak = qMax(0, m_rozmiarPelny.height() - Dopasowanie_Ekranu::Miejsce_Okna(*this).height());
+    const int podglad = qMax(GroupBox3->minimumSizeHint().height(), 680 - brak);
+    QRPreview1->setFixedHeight(podglad);
+    const QSize rozmiar(m_rozmiarPelny.width(), m_rozmiarPelny.height() - (680 - podglad));
+    if (size() != rozmiar)
+        setFixedSize(rozmiar);
+}
+
 void TForm_Wizytowki::Pokaz_Modalnie()
 {
     FormShow();
+    Dopasuj_Do_Ekranu();
     Wysrodkuj_Nad(*this, m_main->Okno());
     ::Pokaz_Modalnie(*this, g_runner);
 }
@@ -321,8 +335,8 @@ void TForm_Wizytowki::Button_Zmienione_Od_PlikuClick()
                            Przyciski_OK | Ikona_Uwaga);
         return;
     }
-    SettingsTab stary;
-    stary.D1_Dane_Podstawowe_z_Tablicy_do_StringGridow(w.dane);
+    Ustawienia stary;
+    stary.Pokaz_Obraz(w.dane);
     const QList<int> adresy = Zmienione_Adresy(m_dane, Dane_Wizytowek_z_Zakladki(stary).Kody_Wizytowek);
     if (adresy.isEmpty()) {
         m_main->MessageBox(WJ(1155).arg(QDir::toNativeSeparators(plik)), QString(), Przyciski_OK | Ikona_Informacja);

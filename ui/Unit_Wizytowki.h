@@ -37,6 +37,8 @@ public:
 
     // Takes the settings afresh, prepares both sheets and shows the dialog modally.
     void Pokaz_Modalnie();
+    // The dialog's height on the screen it opens on.
+    void Dopasuj_Do_Ekranu();
 
     void D1_Button_Przygotuj_wizytowkiClick();
     void D1_Button_Przygotuj_tabele_kodowClick();
@@ -76,6 +78,7 @@ public:
     QToolButton *D1_SpeedButton_Pomniejsz_podglad = nullptr;
 
 private:
+    QSize m_rozmiarPelny;
     void FormShow();
     void Ustaw_Teksty();
     void Pokaz_Arkusz(Tryb_Arkusza tryb);

@@ -2,7 +2,7 @@
 
 void BramkaFtdi::zatrzymajPrzed(const QByteArray &ramka, int ktora)
 {
-    const QMutexLocker l(&m_mutex);
+    const std::lock_guard<std::mutex> l(m_mutex);
     m_ramka = ramka;
     m_zostalo = ktora;
     m_czeka = false;
@@ -11,27 +11,28 @@ void BramkaFtdi::zatrzymajPrzed(const QByteArray &ramka, int ktora)
 
 bool BramkaFtdi::czeka() const
 {
-    const QMutexLocker l(&m_mutex);
+    const std::lock_guard<std::mutex> l(m_mutex);
     return m_czeka;
 }
 
 void BramkaFtdi::pusc()
 {
-    const QMutexLocker l(&m_mutex);
-    m_puszczona = true;
-    m_zostalo = 0;
-    m_warunek.wakeAll();
+    {
+        const std::lock_guard<std::mutex> l(m_mutex);
+        m_puszczona = true;
+        m_zostalo = 0;
+    }
+    m_warunek.notify_all();
 }
 
 FT_STATUS BramkaFtdi::FT_Write(FT_HANDLE h, const void *b, DWORD n, DWORD *w)
 {
     {
-        QMutexLocker l(&m_mutex);
+        std::unique_lock<std::mutex> l(m_mutex);
         if (!m_puszczona && m_zostalo > 0 && QByteArray(static_cast<const char *>(b), int(n)) == m_ramka &&
             --m_zostalo == 0) {
             m_czeka = true;
-            while (!m_puszczona)
-                m_warunek.wait(&m_mutex);
+            m_warunek.wait(l, [this] { return m_puszczona; });
             m_czeka = false;
         }
     }

@@ -1,8 +1,8 @@
 #pragma once
 #include "link/FtdiPrzekaznik.h"
 #include <QByteArray>
-#include <QMutex>
-#include <QWaitCondition>
+#include <condition_variable>
+#include <mutex>
 
 // Holds the cable's thread just before a chosen frame goes out, so that a test can act
 // on the window while a run is under way at a known point, then let it go on. Every
@@ -22,8 +22,8 @@ public:
     FT_STATUS FT_Write(FT_HANDLE h, const void *b, DWORD n, DWORD *w) override;
 
 private:
-    mutable QMutex m_mutex;
-    QWaitCondition m_warunek;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_warunek;
     QByteArray m_ramka;
     int m_zostalo = 0;
     bool m_czeka = false;

@@ -1,0 +1,30 @@
+#pragma once
+// The main window's dialogs that need nothing prepared, opened by the name a test's table
+// row gives them. False for a name it does not know.
+#include "ui/Unit_Admin.h"
+#include "ui/Unit_Main.h"
+#include "ui/Unit_Tabela_Kodow.h"
+#include "ui/Unit_USB_Test.h"
+#include "ui/Unit_Wizytowki.h"
+#include "ui/Unit_Zmiana_nazwy.h"
+
+inline bool Otworz_Dialog(TForm_Main &w, const QString &okno)
+{
+    if (okno == QLatin1String("code table"))
+        w.Form_Tabela_Kodow()->Otworz();
+    else if (okno == QLatin1String("name cards"))
+        w.Form_Wizytowki()->Pokaz_Modalnie();
+    else if (okno == QLatin1String("login"))
+        w.Form_Admin()->Pokaz_Modalnie();
+    else if (okno == QLatin1String("rename"))
+        w.Zakladka_USB_Test()->Form_Zmiana_Nazwy_Przycisku->Pokaz_Modalnie(&w);
+    else if (okno == QLatin1String("help"))
+        w.Dodatkowe1Click();
+    else if (okno == QLatin1String("cable"))
+        w.OUSB1Click();
+    else if (okno == QLatin1String("about"))
+        w.About1Click();
+    else
+        return false;
+    return true;
+}
