@@ -515,6 +515,31 @@ const Wpis_WJ Wpisy_WJ[] = {
            u"Program sa zatvorí po skončení zápisu do VEZO a jeho kontroly."},
     // The button beside the gauge.
     {1023, u"Przerwij", u"Cancel", u"Prerušiť"},
+    // The preview a write asks its one question with: what the write changes in the unit.
+    {1070, u"Ustawienia, które się zmienią:", u"Settings that will change:", u"Nastavenia, ktoré sa zmenia:"},
+    // %1 how many bytes, %2 their numbers.
+    {1071, u"Bajty bez ustawienia, które się zmienią: %1 (bajty %2).",
+           u"Bytes without a setting that will change: %1 (bytes %2).",
+           u"Bajty bez nastavenia, ktoré sa zmenia: %1 (bajty %2)."},
+    {1072, u"Żaden bajt bez ustawienia się nie zmieni.",
+           u"No byte without a setting will change.",
+           u"Žiadny bajt bez nastavenia sa nezmení."},
+    {1073, u"Nic by się nie zmieniło: centrala VEZO ma już dokładnie te ustawienia. Zapisać mimo to?",
+           u"Nothing would change: the VEZO central already holds exactly these settings. Write anyway?",
+           u"Nič by sa nezmenilo: ústredňa VEZO už má presne tieto nastavenia. Zapísať napriek tomu?"},
+    // %1 of %2 served apartments' codes would change.
+    {1074, u"Ustawienia centrali wyglądają na ustawienia innego budynku: zmieniłoby się %1 z %2 kodów lokali.",
+           u"The unit's settings look like another building's: %1 of %2 apartment codes would change.",
+           u"Nastavenia ústredne vyzerajú ako nastavenia inej budovy: zmenilo by sa %1 z %2 kódov bytov."},
+    // The tick box that enables Yes under that warning.
+    {1075, u"To jest właściwa centrala, zapisz do niej",
+           u"This is the right unit, write to it",
+           u"Toto je správna ústredňa, zapísať do nej"},
+    {1076, u"Żadne ustawienie się nie zmieni.", u"No setting will change.", u"Žiadne nastavenie sa nezmení."},
+    // vezo-cli on a unit that looks like another building's, without the option that allows it.
+    {1077, u"Nic nie zostało zapisane. Aby mimo to zapisać do tej centrali, podaj --other-unit.",
+           u"Nothing was written. To write to this unit anyway, give --other-unit.",
+           u"Nič nebolo zapísané. Ak chcete napriek tomu zapisovať do tejto ústredne, zadajte --other-unit."},
     // Names screen readers give to what shows no caption of its own.
     {1100, u"Kody otwierania lokali", u"Access codes of the apartments", u"Kódy otvárania bytov"},
     {1101, u"Postęp odczytu lub zapisu", u"Progress of the read or write", u"Priebeh načítania alebo uloženia"},

@@ -146,6 +146,15 @@ bool Ustawienia::Zbierz_Obraz(Dane_Podstawowe &dane) const
 {
     Dane_Podstawowe d = dane;
     d.Wyczysc_Do_Zbierania();
+    if (!Wpisz_Do_Obrazu(d))
+        return false;
+    dane = d;
+    return true;
+}
+
+bool Ustawienia::Wpisz_Do_Obrazu(Dane_Podstawowe &dane) const
+{
+    Dane_Podstawowe d = dane;
     if (!d.Ustaw_Numer_Tabeli_Kodow(Numer_Tabeli_Kodow))
         return false;
     for (int n = 1; n <= Liczba_Lokali; ++n)

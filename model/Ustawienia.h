@@ -134,6 +134,9 @@ struct Ustawienia : Listy_Ustawien
     // image untouched, while the code table number, a code or the password is not a
     // number 0 to 9999 (a fresh object has no codes yet).
     bool Zbierz_Obraz(Dane_Podstawowe &dane) const;
+    // Every setting written over the bytes as they stand: the bits no setting uses are
+    // kept. False, with the image untouched, as for Zbierz_Obraz.
+    bool Wpisz_Do_Obrazu(Dane_Podstawowe &dane) const;
 
     // Code table number and the codes of apartments 1 to 64 from a list of at least 64
     // four-digit texts, as the generator gives them.
