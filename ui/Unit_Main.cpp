@@ -640,6 +640,7 @@ void TForm_Main::Zbuduj_Menu()
     Action_Plik_Zapisz_ustawienia->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     Action_Plik_Zapisz_jako_ustawienia = akcja("Action_Plik_Zapisz_jako_ustawienia", 4);
     Action_Plik_Kopie_zapasowe = akcja("Action_Plik_Kopie_zapasowe", 793);
+    Action_Plik_Przywroc_kopie = akcja("Action_Plik_Przywroc_kopie", 1088);
     Action_Plik_Eksport_CSV = akcja("Action_Plik_Eksport_CSV", 1130);
     Action_Plik_Import_CSV = akcja("Action_Plik_Import_CSV", 1131);
     connect(Action_Plik_Eksport_CSV, &QAction::triggered, this, &TForm_Main::Action_Plik_Eksport_CSVExecute);
@@ -654,6 +655,7 @@ void TForm_Main::Zbuduj_Menu()
     connect(Action_Plik_Zapisz_jako_ustawienia, &QAction::triggered, this,
             &TForm_Main::Action_Plik_Zapisz_jako_ustawieniaExecute);
     connect(Action_Plik_Kopie_zapasowe, &QAction::triggered, this, &TForm_Main::Action_Plik_Kopie_zapasoweExecute);
+    connect(Action_Plik_Przywroc_kopie, &QAction::triggered, this, &TForm_Main::Action_Plik_Przywroc_kopieExecute);
     Action_Opcje_Admin = akcja("Action_Opcje_Admin", 11);
     connect(Action_Opcje_Admin, &QAction::triggered, this, &TForm_Main::Action_Opcje_AdminExecute);
     // The menu item shows the action's caption; it is defined disabled, the action is not.
@@ -682,6 +684,7 @@ void TForm_Main::Zbuduj_Menu()
     Menu_Plik->addAction(Action_Plik_Zapisz_ustawienia);
     Menu_Plik->addAction(Action_Plik_Zapisz_jako_ustawienia);
     Menu_Plik->addAction(Action_Plik_Kopie_zapasowe);
+    Menu_Plik->addAction(Action_Plik_Przywroc_kopie);
     Menu_Plik->addAction(Action_Plik_Eksport_CSV);
     Menu_Plik->addAction(Action_Plik_Import_CSV);
     Menu_Plik->addSeparator()->setObjectName(QStringLiteral("N1"));

@@ -9,6 +9,7 @@
 #include "ui/Unit_USB_Test.h"
 #include "ui/Unit_Wizytowki.h"
 #include "ui/Unit_Zmiana_nazwy.h"
+#include <QAction>
 
 inline bool Otworz_Dialog(TForm_Main &w, const QString &okno)
 {
@@ -26,6 +27,8 @@ inline bool Otworz_Dialog(TForm_Main &w, const QString &okno)
         w.OUSB1Click();
     else if (okno == QLatin1String("about"))
         w.About1Click();
+    else if (okno == QLatin1String("restore backup"))
+        w.Action_Plik_Przywroc_kopie->trigger();
     else if (okno == QLatin1String("import preview")) {
         // A change and a refused row, so that both lists have an entry.
         const Podglad_Importu p = Przejrzyj_Import("Lokal;Mieszkaniec\r\n1;Nowak\r\n99;X\r\n",
