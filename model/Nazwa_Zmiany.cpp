@@ -59,6 +59,8 @@ Nazwa_Zmiany Nazwa_Zmiany::Miedzy(const ::Ustawienia &przed, const ::Ustawienia 
     dodaj(Rozne(przed.Porty, po.Porty), Modul_We_Wy, Ustawienia);
     if (przed.Opis != po.Opis)
         rodzaje.append({Opis, 0});
+    if (!(przed.Lokatorzy == po.Lokatorzy))
+        rodzaje.append({Ustawienia, 0});
     if (rodzaje.isEmpty())
         return {};
     return rodzaje.size() == 1 ? rodzaje.first() : Nazwa_Zmiany{Ustawienia, 0};
