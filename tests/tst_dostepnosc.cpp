@@ -95,8 +95,10 @@ void Przejdz(QAccessibleInterface *i, QStringList &bledy, QStringList &kontrolki
     const QAccessible::Role r = i->role();
     if (Kontrolka(r)) {
         const QString nazwa = Nazwa(i);
-        // A table reports its name again as its value; it holds its values in its cells.
-        const QString wartosc = r == QAccessible::Table ? QString() : i->text(QAccessible::Value).trimmed();
+        // A table, and a list (the toolkit's same interface), reports its name again as its
+        // value; it holds its values in its cells or items.
+        const bool tabela = r == QAccessible::Table || r == QAccessible::List;
+        const QString wartosc = tabela ? QString() : i->text(QAccessible::Value).trimmed();
         kontrolki << nazwa;
         if (nazwa.isEmpty() || (!wartosc.isEmpty() && nazwa == wartosc))
             bledy << Opis(i);
@@ -144,7 +146,7 @@ void tst_dostepnosc::walk_data()
     QTest::addColumn<QString>("okno");
     const char *okna[] = {"main window", "service tab", "code page", "parameters page", "ringing page",
                           "ringing page, all apartments", "code table", "name cards", "login", "rename",
-                          "help", "cable", "about"};
+                          "help", "cable", "about", "write preview"};
     for (const char *j : {"0", "1"})
         for (const char *o : okna)
             QTest::addRow("%s, %s", o, *j == '0' ? "Polish" : "English") << QByteArray(j) << QString::fromLatin1(o);
@@ -172,6 +174,7 @@ void tst_dostepnosc::walk()
     TForm_Admin::setModalRunner([&](TForm_Admin &d) { sprawdz(d); });
     TForm_Zmiana_Nazwy_Przycisku::setModalRunner([&](TForm_Zmiana_Nazwy_Przycisku &d) { sprawdz(d); });
     setDialogRunner([&](QDialog &d) { sprawdz(d); });
+    TForm_Podglad_Zapisu::setModalRunner([&](TForm_Podglad_Zapisu &d) { sprawdz(d); });
 
     auto *panel = w.Form_Panel_Edycji();
     if (okno == QLatin1String("main window")) {
@@ -208,6 +211,7 @@ void tst_dostepnosc::walk()
     TForm_Admin::setModalRunner({});
     TForm_Zmiana_Nazwy_Przycisku::setModalRunner({});
     setDialogRunner({});
+    TForm_Podglad_Zapisu::setModalRunner({});
     QCOMPARE(pokazane, 1);
     // The About window's links are labels the mouse follows; it has nothing else to reach.
     QVERIFY(ile > 0 || okno == QLatin1String("about"));
