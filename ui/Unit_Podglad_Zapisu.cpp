@@ -77,7 +77,6 @@ TForm_Podglad_Zapisu::TForm_Podglad_Zapisu(QWidget *glowne, const QString &pytan
         ListBox_Zmiany->setAccessibleName(WJ(1070));
         ListBox_Zmiany->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         ListBox_Zmiany->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        ListBox_Zmiany->setCurrentRow(0);
         const int wiersz = ListBox_Zmiany->sizeHintForRow(0);
         const int widoczne = std::min<int>(Widoczne_Wiersze, p.Zmiany.size());
         ListBox_Zmiany->setFixedSize(szerokosc, wiersz * std::max(widoczne, 3) + 2 * ListBox_Zmiany->frameWidth() + 4);
