@@ -5,6 +5,8 @@
 #include <cstdio>
 
 namespace {
+// "Bytes without a setting that differ: N (bytes ...)".
+constexpr int Tekst_Bajtow_Bez_Ustawienia = 1097;
 bool g_json = false;
 QString g_strzalka = QStringLiteral("->");
 
@@ -57,17 +59,23 @@ void Wypisz_Ustawienia(const Ustawienia &u)
     std::fflush(stdout);
 }
 
-bool Wypisz_Roznice(const QList<Ustawienie> &a, const QList<Ustawienie> &b)
+bool Wypisz_Roznice(const QList<Ustawienie> &a, const QList<Ustawienie> &b, const QList<int> &bajty)
 {
     const QStringList roznice = Roznice_Ustawien(a, b, g_strzalka);
     if (g_json)
-        json(Roznice_JSON(a, b));
+        json(Roznice_JSON(a, b, bajty));
     else {
         for (const QString &l : roznice)
             linia(l);
+        if (!bajty.isEmpty()) {
+            QStringList numery;
+            for (int nr : bajty)
+                numery << QString::number(nr);
+            linia(WJ(Tekst_Bajtow_Bez_Ustawienia).arg(bajty.size()).arg(numery.join(QStringLiteral(", "))));
+        }
         std::fflush(stdout);
     }
-    return !roznice.isEmpty();
+    return !roznice.isEmpty() || !bajty.isEmpty();
 }
 
 Podglad_Zapisu Wypisz_Podglad(const Dane_Podstawowe &w_centrali, const Dane_Podstawowe &do_zapisu)

@@ -19,8 +19,9 @@ bool Wyjscie_JSON();
 // Every setting of a file, for show.
 void Wypisz_Ustawienia(const Ustawienia &u);
 
-// Every setting that differs; true when one does.
-bool Wypisz_Roznice(const QList<Ustawienie> &a, const QList<Ustawienie> &b);
+// Every setting that differs, then the bytes without a setting that do (their count and
+// numbers); true when anything does.
+bool Wypisz_Roznice(const QList<Ustawienie> &a, const QList<Ustawienie> &b, const QList<int> &bajty);
 
 // What a write would change, before its question and like it on standard error: the
 // settings that change (or that none will) and the bytes without a setting.

@@ -55,8 +55,8 @@ const char Opis_Statusow[] =
     "Exit status: 0 success; 1 no cable, the cable does not open, the unit does not answer, "
     "a transmission error, or the unit holds other settings than were written; 2 wrong usage; "
     "3 the settings file or the backup cannot be read or written; 4 installer password refused; "
-    "5 the overwrite was not confirmed, or the unit looks like another building's and --other-unit was not given; 6 the unit did not answer the installer password question. diff: 0 the settings are equal, 1 they differ, 3 a file "
-    "cannot be read.";
+    "5 the overwrite was not confirmed, or the unit looks like another building's and --other-unit was not given; 6 the unit did not answer the installer password question. diff: 0 the images are the same, 1 a setting or a byte "
+    "differs, 3 a file cannot be read.";
 
 const QString &Haslo_Domyslne = Haslo_Instalatora_Domyslne;
 constexpr int Najdluzsze_Haslo = 8;
@@ -197,10 +197,14 @@ int otworzPlik(const QString &sciezka, Plik_Ustawien::Wynik_Odczytu &plik, Ustaw
     return blad(Blad_Pliku, plik.komunikat);
 }
 
-// Every setting that differs; the status diff(1) would give.
-int wypiszRoznice(const QList<Ustawienie> &a, const QList<Ustawienie> &b)
+// Every setting that differs and every byte without a setting that does; the status
+// diff(1) would give: equal only for the same image.
+int wypiszRoznice(const Ustawienia &a, const Dane_Podstawowe &obrazA, const Ustawienia &b,
+                  const Dane_Podstawowe &obrazB, int ostatni)
 {
-    return Wypisz_Roznice(a, b) ? Rozne : Sukces;
+    const bool rozne = Wypisz_Roznice(Ustawienia_Po_Nazwie(a), Ustawienia_Po_Nazwie(b),
+                                      Bajty_Bez_Ustawienia(obrazA, obrazB, ostatni));
+    return rozne ? Rozne : Sukces;
 }
 
 int porownaj(const QString &a, const QString &b)
@@ -211,7 +215,8 @@ int porownaj(const QString &a, const QString &b)
         return s;
     if (const int s = otworzPlik(b, plikB, tabB); s != Sukces)
         return s;
-    return wypiszRoznice(Ustawienia_Po_Nazwie(tabA), Ustawienia_Po_Nazwie(tabB));
+    // Two files: every byte of their images, also those only files hold.
+    return wypiszRoznice(tabA, plikA.dane, tabB, plikB.dane, Dane_Podstawowe::Rozmiar);
 }
 
 struct Polecenie
@@ -310,8 +315,11 @@ int przebieg(const Polecenie &p)
     };
     if (!przywracanie)
         pr.Zbierz = [&](Dane_Podstawowe &d, int) { return tab.Zbierz_Obraz(d); };
-    if (p.kopia)
-        pr.Zapisz_Kopie = [](const Dane_Podstawowe &obraz) { return Kopie_Ustawien::Zapisz(obraz); };
+    if (p.kopia) {
+        // Named by the file written; a restored backup's name without its date and time.
+        const Kopie_Ustawien::Przed przed{p.plik, plik.opis, przywracanie};
+        pr.Zapisz_Kopie = [przed](const Dane_Podstawowe &obraz) { return Kopie_Ustawien::Zapisz(obraz, przed); };
+    }
     pr.Pokaz = [&](const Dane_Podstawowe &d, int) { tab.Pokaz_Obraz(d); };
 
     Odczyt_Zapis_Centrali run(kabel->api(), kabel->clock());
@@ -334,7 +342,7 @@ int przebieg(const Polecenie &p)
     // The unit keeps no description: only the file's is there to compare.
     if (porownanie) {
         tab.Opis = plik.opis;
-        return wypiszRoznice(Ustawienia_Po_Nazwie(tabPliku), Ustawienia_Po_Nazwie(tab));
+        return wypiszRoznice(tabPliku, plik.dane, tab, dane, Dane_Podstawowe::Rozmiar_Obrazu);
     }
 
     // Saved as the program saves after a read: the editors gathered into the image.
@@ -467,8 +475,9 @@ int main(int argc, char *argv[])
                        "  restore FILE.qor write the 256 bytes of FILE.qor (a backup) to the unit exactly,\n"
                        "                   checked the same way\n"
                        "  show FILE.qor    list every setting of FILE.qor (--json: for scripts)\n"
-                       "  diff A.qor B.qor list every setting that differs between A and B (--json: for scripts)\n"
-                       "  diff FILE.qor --unit  the same between FILE.qor and the unit (one read)\n"
+                       "  diff A.qor B.qor list every setting that differs between A and B, and the bytes\n"
+                       "                   without a setting that differ (--json: for scripts)\n"
+                       "  diff FILE.qor --unit  the same between FILE.qor and the unit's 256 bytes (one read)\n"
                        "  codes N          list the apartment codes of code table N (0 to 9999)\n"
                        "  set-table FILE.qor N\n"
                        "                   put the codes and the number of code table N into FILE.qor\n"

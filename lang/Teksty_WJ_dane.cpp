@@ -544,6 +544,30 @@ const Wpis_WJ Wpisy_WJ[] = {
     {1077, u"Nic nie zostało zapisane. Aby mimo to zapisać do tej centrali, podaj --other-unit.",
            u"Nothing was written. To write to this unit anyway, give --other-unit.",
            u"Nič nebolo zapísané. Ak chcete napriek tomu zapisovať do tejto ústredne, zadajte --other-unit."},
+    // A backup's description, what it was taken before (at most 50 bytes are kept): %1 the
+    // settings file written, or their short description; the backup written back.
+    {1085, u"Przed zapisem %1", u"Before writing %1", u"Pred zápisom %1"},
+    {1086, u"Przed przywróceniem %1", u"Before restoring %1", u"Pred obnovením %1"},
+    {1087, u"Przed zapisem ustawień bez pliku", u"Before writing settings without a file",
+           u"Pred zápisom nastavení bez súboru"},
+    // File > Restore backup... and its dialog.
+    {1088, u"Przywróć kopię zapasową...", u"Restore backup...", u"Obnoviť záložnú kópiu..."},
+    {1089, u"Wybierz kopię zapasową do zapisania w centrali VEZO. Jej 256 bajtów zostanie zapisanych dokładnie tak, jak są w pliku.",
+           u"Choose the backup to write to the VEZO central. Its 256 bytes are written exactly as the file holds them.",
+           u"Vyberte záložnú kópiu na zápis do ústredne VEZO. Jej 256 bajtov sa zapíše presne tak, ako sú v súbore."},
+    {1090, u"Data i godzina", u"Date and time", u"Dátum a čas"},
+    {1091, u"Wykonana przed", u"Taken before", u"Vytvorená pred"},
+    {1092, u"Opis", u"Description", u"Popis"},
+    {1093, u"Przywróć", u"Restore", u"Obnoviť"},
+    {1094, u"Kopie zapasowe", u"Backups", u"Záložné kópie"},
+    // %1 the backups folder.
+    {1095, u"W folderze %1 nie ma kopii zapasowych.", u"There are no backups in the folder %1.",
+           u"V priečinku %1 nie sú žiadne záložné kópie."},
+    {1096, u"Folder kopii zapasowych: %1", u"Backups folder: %1", u"Priečinok záložných kópií: %1"},
+    // vezo-cli diff: %1 how many bytes, %2 their numbers.
+    {1097, u"Bajty bez ustawienia, które się różnią: %1 (bajty %2)",
+           u"Bytes without a setting that differ: %1 (bytes %2)",
+           u"Bajty bez nastavenia, ktoré sa líšia: %1 (bajty %2)"},
     // Names screen readers give to what shows no caption of its own.
     {1100, u"Kody otwierania lokali", u"Access codes of the apartments", u"Kódy otvárania bytov"},
     {1101, u"Postęp odczytu lub zapisu", u"Progress of the read or write", u"Priebeh načítania alebo uloženia"},

@@ -106,7 +106,9 @@ void Pracownik_Kabla::Zapisz(const Zlecenie_VORU &z)
         Dane_Podstawowe dane = z.dane;
         Przebieg_VORU p = przebieg(z);
         if (z.kopia)
-            p.Zapisz_Kopie = [](const Dane_Podstawowe &obraz) { return Kopie_Ustawien::Zapisz(obraz); };
+            p.Zapisz_Kopie = [przed = z.przed](const Dane_Podstawowe &obraz) {
+                return Kopie_Ustawien::Zapisz(obraz, przed);
+            };
         const Wynik_VORU w = Odczyt_Zapis_Centrali(m_api, m_clock).Zapisz(dane, p);
         emit koniecPrzebiegu(w, dane);
     });

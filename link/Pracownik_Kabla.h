@@ -23,8 +23,9 @@ struct Zlecenie_VORU
     // them; `zebrane` false when they could not be gathered.
     Dane_Podstawowe edytory;
     bool zebrane = true;
-    // Write: save a backup of the unit's image before writing.
+    // Write: save a backup of the unit's image before writing, named by what is written.
     bool kopia = false;
+    Kopie_Ustawien::Przed przed;
 };
 
 // The one owner of the cable once the window has started: every exchange (the

@@ -286,12 +286,17 @@ QByteArray Ustawienia_JSON(const QList<Ustawienie> &ustawienia)
     return QJsonDocument(wynik.toObject()).toJson(QJsonDocument::Indented);
 }
 
-QByteArray Roznice_JSON(const QList<Ustawienie> &a, const QList<Ustawienie> &b)
+QByteArray Roznice_JSON(const QList<Ustawienie> &a, const QList<Ustawienie> &b, const QList<int> &bajty)
 {
     QJsonArray roznice;
     for (int i = 0; i < a.size() && i < b.size(); ++i)
         if (a[i].wartosc != b[i].wartosc)
             roznice.append(QJsonObject{{QStringLiteral("setting"), a[i].klucz}, {QStringLiteral("a"), a[i].dana},
                                        {QStringLiteral("b"), b[i].dana}});
-    return QJsonDocument(QJsonObject{{QStringLiteral("differences"), roznice}}).toJson(QJsonDocument::Indented);
+    QJsonArray numery;
+    for (int nr : bajty)
+        numery.append(nr);
+    return QJsonDocument(QJsonObject{{QStringLiteral("differences"), roznice},
+                                     {QStringLiteral("bytes_without_setting"), numery}})
+        .toJson(QJsonDocument::Indented);
 }

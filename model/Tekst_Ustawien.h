@@ -52,6 +52,7 @@ QStringList Roznice_Ustawien(const QList<Ustawienie> &a, const QList<Ustawienie>
 // is the place in an array counted from 1 ("codes.12" is the twelfth of "codes").
 QByteArray Ustawienia_JSON(const QList<Ustawienie> &ustawienia);
 
-// {"differences": [{"setting": key, "a": value in a, "b": value in b}, ...]} in the
-// order of Ustawienia_Po_Nazwie; an empty list when nothing differs.
-QByteArray Roznice_JSON(const QList<Ustawienie> &a, const QList<Ustawienie> &b);
+// {"differences": [{"setting": key, "a": value in a, "b": value in b}, ...],
+//  "bytes_without_setting": [byte number, ...]} in the order of Ustawienia_Po_Nazwie and
+// of the bytes given; empty lists when nothing differs.
+QByteArray Roznice_JSON(const QList<Ustawienie> &a, const QList<Ustawienie> &b, const QList<int> &bajty = {});

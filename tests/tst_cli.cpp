@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStandardPaths>
+#include <QRegularExpression>
 #include <QtTest>
 #include <algorithm>
 
@@ -37,6 +38,9 @@ private slots:
     void restoreWritesTheBytesExactly();
     void anotherBuildingsUnitNeedsOtherUnit_data();
     void anotherBuildingsUnitNeedsOtherUnit();
+    void backupsNamedByTheFile_data();
+    void backupsNamedByTheFile();
+    void portableInstallKeepsBackupsBesideItself();
     void diffListsTheSettingsThatDiffer_data();
     void diffListsTheSettingsThatDiffer();
     void diffWithTheUnit();
@@ -637,38 +641,125 @@ void tst_cli::anotherBuildingsUnitNeedsOtherUnit()
     QCOMPARE(u.readAll().toHex(' '), (status == 0 ? plikObraz : budynek).toHex(' '));
 }
 
+void tst_cli::backupsNamedByTheFile_data()
+{
+    QTest::addColumn<QStringList>("args"); // before the file
+    QTest::addColumn<QString>("file");     // written or restored
+    QTest::addColumn<QString>("opis");     // the settings file's description
+    QTest::addColumn<QString>("name");     // the backup's name before its date and time
+    QTest::addColumn<QString>("backup");   // its description
+
+    // clang-format off
+    QTest::newRow("write")                << QStringList{"write"} << "block7.qor" << "Blok 7" << "block7_" << "Before writing block7.qor";
+    QTest::newRow("write, Polish")        << QStringList{"write", "--lang", "pl"} << "block7.qor" << "" << "block7_" << "Przed zapisem block7.qor";
+    QTest::newRow("restore a backup")     << QStringList{"restore"} << "block7_2026-12-12_09-00-00.qor" << "Before writing block7.qor"
+                                          << "block7_" << "Before restoring block7_2026-12-12_09-00-00.qor";
+    QTest::newRow("restore an old backup") << QStringList{"restore"} << "2026-12-12_09-00-00.qor" << "2026-12-12 09:00:00"
+                                          << "" << "Before restoring 2026-12-12_09-00-00.qor";
+    // clang-format on
+}
+
+// write and restore name their backup by the file and the moment, and describe it by
+// what it was taken before.
+void tst_cli::backupsNamedByTheFile()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, file);
+    QFETCH(QString, opis);
+    QFETCH(QString, name);
+    QFETCH(QString, backup);
+
+    QDir(kopie()).removeRecursively();
+    QTemporaryDir dir;
+    const QString sciezka = dir.filePath(file);
+    QVERIFY(Plik_Ustawien::Zapisz(sciezka, Dane_Podstawowe(), opis).ok);
+    const Wynik w = cli(args + QStringList{sciezka, QStringLiteral("--yes"), QStringLiteral("--link=sim"),
+                                           QStringLiteral("--sim-version=39")});
+    QVERIFY2(w.status == 0, w.err.constData());
+    const QStringList zapisane = QDir(kopie()).entryList(QDir::Files);
+    QCOMPARE(zapisane.size(), 1);
+    QVERIFY2(QRegularExpression(QStringLiteral("^%1\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d-\\d\\d\\.qor$")
+                                    .arg(QRegularExpression::escape(name)))
+                 .match(zapisane.first())
+                 .hasMatch(),
+             qPrintable(zapisane.first()));
+    QCOMPARE(Plik_Ustawien::Odczytaj(QDir(kopie()).filePath(zapisane.first())).opis, backup);
+}
+
+// A portable install, vezo.ini beside the program, keeps its backups beside it too.
+void tst_cli::portableInstallKeepsBackupsBesideItself()
+{
+#if defined(VEZO_CLI_PATH)
+    QTemporaryDir dir;
+    const QString program = dir.filePath(QStringLiteral("vezo-cli"));
+    QVERIFY(QFile::copy(QStringLiteral(VEZO_CLI_PATH), program));
+    QFile ini(dir.filePath(QStringLiteral("vezo.ini")));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[VEZO]\nJezyk=1\n");
+    ini.close();
+    const QString qor = dir.filePath(QStringLiteral("block7.qor"));
+    QVERIFY(Plik_Ustawien::Zapisz(qor, Dane_Podstawowe(), QString()).ok);
+
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("VEZO_INI_DIR"));
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("dane")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("konfiguracja")));
+    p.setProcessEnvironment(env);
+    p.start(program, {QStringLiteral("write"), qor, QStringLiteral("--yes"), QStringLiteral("--link=sim")});
+    p.closeWriteChannel();
+    QVERIFY(p.waitForFinished(60000));
+    QVERIFY2(p.exitCode() == 0, p.readAllStandardError().constData());
+    const QStringList beside = QDir(dir.filePath(QStringLiteral("backups"))).entryList(QDir::Files);
+    QCOMPARE(beside.size(), 1);
+    QCOMPARE(QString::fromLocal8Bit(p.readAllStandardOutput()).section(QLatin1Char('\n'), 0, 0),
+             QStringLiteral("Backup: ") + dir.filePath(QStringLiteral("backups/")) + beside.first());
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("dane/vezo/backups"))));
+#endif
+}
+
 void tst_cli::diffListsTheSettingsThatDiffer_data()
 {
     QTest::addColumn<QString>("zmiana");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("out"); // stdout; on status 3 the stderr line
     QTest::addColumn<QByteArray>("json"); // the differences of diff --json
+    QTest::addColumn<QByteArray>("bajty"); // its bytes without a setting
 
     // clang-format off
-    QTest::newRow("equal")                << "" << 0 << "" << QByteArray("[]");
-    QTest::newRow("code")                 << "kod" << 1 << "Local no 12: 1234 → 5678" << QByteArray(R"([{"setting": "codes.12", "a": "1234", "b": "5678"}])");
-    QTest::newRow("ringing bit")          << "dzwonek" << 1 << "Rings settings, Local no 7, OpI: 1 → 0" << QByteArray(R"([{"setting": "ringing.7.opening_info", "a": 1, "b": 0}])");
-    QTest::newRow("parameter")            << "parametr" << 1 << "Parameters, Number of rings: 3 → 5" << QByteArray(R"([{"setting": "parameters.rings", "a": 3, "b": 5}])");
-    QTest::newRow("option")               << "opcja" << 1 << "Central parameters, Communication with module / Reset possibility: No → Yes" << QByteArray(R"([{"setting": "options.3", "a": false, "b": true}])");
-    QTest::newRow("extra input")          << "wejscie" << 1 << "Additional input: 0 → 1" << QByteArray(R"([{"setting": "extra_input", "a": 0, "b": 1}])");
-    QTest::newRow("additional number")    << "numer" << 1 << "Additional number 2: 0 → 5" << QByteArray(R"([{"setting": "additional_numbers.2.number", "a": 0, "b": 5}])");
-    QTest::newRow("I/O port")             << "port" << 1 << "(I/O) Module - Port 2, Input value: 0 → 3" << QByteArray(R"([{"setting": "io_ports.2.input_value", "a": 0, "b": 3}])");
-    QTest::newRow("description")          << "opis" << 1 << "Short description: Blok 7 → Blok 8" << QByteArray(R"([{"setting": "description", "a": "Blok 7", "b": "Blok 8"}])");
+    QTest::newRow("equal")                << "" << 0 << "" << QByteArray("[]") << QByteArray("[]");
+    QTest::newRow("code")                 << "kod" << 1 << "Local no 12: 1234 → 5678" << QByteArray(R"([{"setting": "codes.12", "a": "1234", "b": "5678"}])") << QByteArray("[]");
+    QTest::newRow("ringing bit")          << "dzwonek" << 1 << "Rings settings, Local no 7, OpI: 1 → 0" << QByteArray(R"([{"setting": "ringing.7.opening_info", "a": 1, "b": 0}])") << QByteArray("[]");
+    QTest::newRow("parameter")            << "parametr" << 1 << "Parameters, Number of rings: 3 → 5" << QByteArray(R"([{"setting": "parameters.rings", "a": 3, "b": 5}])") << QByteArray("[]");
+    QTest::newRow("option")               << "opcja" << 1 << "Central parameters, Communication with module / Reset possibility: No → Yes" << QByteArray(R"([{"setting": "options.3", "a": false, "b": true}])") << QByteArray("[]");
+    QTest::newRow("extra input")          << "wejscie" << 1 << "Additional input: 0 → 1" << QByteArray(R"([{"setting": "extra_input", "a": 0, "b": 1}])") << QByteArray("[]");
+    QTest::newRow("additional number")    << "numer" << 1 << "Additional number 2: 0 → 5" << QByteArray(R"([{"setting": "additional_numbers.2.number", "a": 0, "b": 5}])") << QByteArray("[]");
+    QTest::newRow("I/O port")             << "port" << 1 << "(I/O) Module - Port 2, Input value: 0 → 3" << QByteArray(R"([{"setting": "io_ports.2.input_value", "a": 0, "b": 3}])") << QByteArray("[]");
+    QTest::newRow("description")          << "opis" << 1 << "Short description: Blok 7 → Blok 8" << QByteArray(R"([{"setting": "description", "a": "Blok 7", "b": "Blok 8"}])") << QByteArray("[]");
     QTest::newRow("two at once")          << "kod+opis" << 1 << "Short description: Blok 7 → Blok 8\nLocal no 12: 1234 → 5678"
-        << QByteArray(R"([{"setting": "description", "a": "Blok 7", "b": "Blok 8"}, {"setting": "codes.12", "a": "1234", "b": "5678"}])");
-    QTest::newRow("foreign file")         << "obcy" << 3 << "vezo-cli: %1: " + WJ(721) << QByteArray();
-    QTest::newRow("short file")           << "krotki" << 3 << "vezo-cli: " + WJ(775) << QByteArray();
+        << QByteArray(R"([{"setting": "description", "a": "Blok 7", "b": "Blok 8"}, {"setting": "codes.12", "a": "1234", "b": "5678"}])") << QByteArray("[]");
+    // Byte 131 would be apartment 65's, byte 300 is only in files.
+    QTest::newRow("byte without a setting") << "131" << 1 << "Bytes without a setting that differ: 1 (bytes 131)"
+        << QByteArray("[]") << QByteArray("[131]");
+    QTest::newRow("a setting and two bytes") << "kod+131+300" << 1
+        << "Local no 12: 1234 → 5678\nBytes without a setting that differ: 2 (bytes 131, 300)"
+        << QByteArray(R"([{"setting": "codes.12", "a": "1234", "b": "5678"}])") << QByteArray("[131, 300]");
+    QTest::newRow("foreign file")         << "obcy" << 3 << "vezo-cli: %1: " + WJ(721) << QByteArray() << QByteArray();
+    QTest::newRow("short file")           << "krotki" << 3 << "vezo-cli: " + WJ(775) << QByteArray() << QByteArray();
     // clang-format on
 }
 
-// diff lists each differing setting in show's words with both values; 0 equal, 1 not,
-// 3 a file show would refuse, with show's message.
+// diff lists each differing setting in show's words with both values, then the bytes
+// without a setting that differ; 0 the same image, 1 not, 3 a file show would refuse,
+// with show's message.
 void tst_cli::diffListsTheSettingsThatDiffer()
 {
     QFETCH(QString, zmiana);
     QFETCH(int, status);
     QFETCH(QString, out);
     QFETCH(QByteArray, json);
+    QFETCH(QByteArray, bajty);
 
     Dane_Podstawowe a;
     QVERIFY(a.Ustaw_Kod_Lokalu(12, 1234));
@@ -691,6 +782,10 @@ void tst_cli::diffListsTheSettingsThatDiffer()
         b.Ustaw_Wartosc_We_Portu(2, 3);
     if (zmiana.contains(QLatin1String("opis")))
         opisB = QStringLiteral("Blok 8");
+    if (zmiana.contains(QLatin1String("131")))
+        b[131] = 0x2A;
+    if (zmiana.contains(QLatin1String("300")))
+        b[300] = 0x01;
 
     auto zapisz = [&](const QString &nazwa, const QByteArray &bajty) {
         QFile f(plik(nazwa));
@@ -726,8 +821,9 @@ void tst_cli::diffListsTheSettingsThatDiffer()
         QJsonParseError e;
         const QJsonDocument d = QJsonDocument::fromJson(j.out, &e);
         QVERIFY2(e.error == QJsonParseError::NoError, j.out.constData());
-        QCOMPARE(d.object().keys(), QStringList{QStringLiteral("differences")});
+        QCOMPARE(d.object().keys(), (QStringList{QStringLiteral("bytes_without_setting"), QStringLiteral("differences")}));
         QCOMPARE(d.object().value("differences").toArray(), oczekiwane);
+        QCOMPARE(d.object().value("bytes_without_setting").toArray(), QJsonDocument::fromJson(bajty).array());
     }
 }
 
@@ -748,6 +844,22 @@ void tst_cli::diffWithTheUnit()
     w = cli(QStringList{QStringLiteral("diff"), odczyt, QStringLiteral("--unit")} + sim);
     QCOMPARE(w.status, 1);
     QCOMPARE(QString::fromUtf8(w.out), QStringLiteral("Local no 3: %1 \u2192 %2\n").arg(r.dane.Kod_Lokalu(3), kod));
+
+    // A byte without a setting: the unit does not hold the file's image. A byte only files
+    // hold is not the unit's.
+    r = Plik_Ustawien::Odczytaj(odczyt);
+    QVERIFY(r.dane.Ustaw_Kod_Lokalu(3, kod.toInt()));
+    r.dane[237] = quint8(r.dane[237] ^ 0x40);
+    r.dane[400] = 0x11;
+    QVERIFY(Plik_Ustawien::Zapisz(odczyt, r.dane, r.opis).ok);
+    w = cli(QStringList{QStringLiteral("diff"), odczyt, QStringLiteral("--unit")} + sim);
+    QCOMPARE(w.status, 1);
+    QCOMPARE(QString::fromUtf8(w.out), QStringLiteral("Bytes without a setting that differ: 1 (bytes 237)\n"));
+    r.dane[237] = quint8(r.dane[237] ^ 0x40);
+    QVERIFY(Plik_Ustawien::Zapisz(odczyt, r.dane, r.opis).ok);
+    w = cli(QStringList{QStringLiteral("diff"), odczyt, QStringLiteral("--unit")} + sim);
+    QCOMPARE(w.status, 0);
+    QVERIFY(w.out.isEmpty() && w.err.isEmpty());
 
     w = cli(QStringList{QStringLiteral("diff"), odczyt, QStringLiteral("--unit"), QStringLiteral("--sim-silent")} + sim);
     QCOMPARE(w.status, 1);

@@ -146,7 +146,8 @@ void tst_dostepnosc::walk_data()
     QTest::addColumn<QString>("okno");
     const char *okna[] = {"main window", "service tab", "code page", "parameters page", "ringing page",
                           "ringing page, all apartments", "code table", "name cards", "login", "rename",
-                          "help", "cable", "about", "write preview"};
+                          "help", "cable", "about", "write preview",
+                          "restore backup"};
     for (const char *j : {"0", "1"})
         for (const char *o : okna)
             QTest::addRow("%s, %s", o, *j == '0' ? "Polish" : "English") << QByteArray(j) << QString::fromLatin1(o);

@@ -157,7 +157,8 @@ void tst_ekran::dialogsFit_data()
     QTest::addColumn<QString>("ekran");
     QTest::addColumn<QString>("okno");
     const char *okna[] = {"code page", "parameters page", "ringing page", "code table", "name cards",
-                          "login", "rename", "help", "cable", "about", "write preview"};
+                          "login", "rename", "help", "cable", "about", "write preview",
+                          "restore backup"};
     for (const Ekran &e : Ekrany) {
         if (e.wysokosc >= 1000)
             continue;

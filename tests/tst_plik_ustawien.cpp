@@ -6,6 +6,7 @@
 #include <memory>
 #include <sys/resource.h>
 
+#include "lang/Teksty_WJ.h"
 #include "model/Kopie_Ustawien.h"
 #include "model/Plik_Ustawien.h"
 
@@ -71,6 +72,11 @@ class tst_plik_ustawien : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase()
+    {
+        Wczytaj_WJ_do_tablicy();
+        Nr_Jezyka = 1;
+    }
     void init()
     {
         m_dir = std::make_unique<QTemporaryDir>();
@@ -308,7 +314,8 @@ void tst_plik_ustawien::kopie_zapasowe_po_dacie_i_czasie()
     QCOMPARE(druga.sciezka, folder + QStringLiteral("/2026-03-04_05-06-07_2.qor"));
     const Wynik_Odczytu w = Odczytaj(druga.sciezka);
     QCOMPARE(w.stan, Wynik_Odczytu::Wczytany);
-    QCOMPARE(w.opis, QStringLiteral("2026-03-04 05:06:07"));
+    // Taken before settings with neither a file nor a description.
+    QCOMPARE(w.opis, QStringLiteral("Before writing settings without a file"));
     for (int nr = 1; nr <= Dane_Podstawowe::Rozmiar; ++nr)
         QCOMPARE(w.dane[nr], nr <= 256 ? quint8(nr * 31 + 1) : quint8(0));
 

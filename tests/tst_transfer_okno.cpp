@@ -408,7 +408,7 @@ void tst_transfer_okno::writeBackupAndReadBack()
 }
 
 // File > Backups... opens the open dialog in the backups folder; the chosen backup is
-// opened as any settings file.
+// shown as any settings file, but does not become the current file.
 void tst_transfer_okno::backupsMenuItemOpensTheBackupsFolder()
 {
     MainWindowFixture f;
@@ -442,8 +442,9 @@ void tst_transfer_okno::backupsMenuItemOpensTheBackupsFolder()
     TForm_Main::setFileDialogAnswerer({});
 
     QCOMPARE(folder, f.backupsDir());
-    QCOMPARE(w.Nazwa_Pliku_Ustawien, backup);
-    QVERIFY(w.windowTitle().endsWith(backups.first()));
+    // Shown, never made the file a save writes to.
+    QVERIFY(w.Nazwa_Pliku_Ustawien.isEmpty());
+    QCOMPARE(w.windowTitle(), Tytul_Programu);
     const QString expected = Dane_Podstawowe::Para_Cyfr_Tekst(quint8(seededImage()[80]), quint8(seededImage()[81]));
     QCOMPARE(Kod_Tekst(w.Zakladka(), 40), expected);
 }

@@ -640,6 +640,7 @@ void TForm_Main::Zbuduj_Menu()
     Action_Plik_Zapisz_ustawienia->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     Action_Plik_Zapisz_jako_ustawienia = akcja("Action_Plik_Zapisz_jako_ustawienia", 4);
     Action_Plik_Kopie_zapasowe = akcja("Action_Plik_Kopie_zapasowe", 793);
+    Action_Plik_Przywroc_kopie = akcja("Action_Plik_Przywroc_kopie", 1088);
     Action_Plik_Zamknij = akcja("Action_Plik_Zamknij", 5);
     connect(Action_Plik_Zamknij, &QAction::triggered, this, &QWidget::close);
     connect(Action_Plik_Nowe_ustawienia, &QAction::triggered, this, &TForm_Main::Action_Plik_Nowe_ustawieniaExecute);
@@ -650,6 +651,7 @@ void TForm_Main::Zbuduj_Menu()
     connect(Action_Plik_Zapisz_jako_ustawienia, &QAction::triggered, this,
             &TForm_Main::Action_Plik_Zapisz_jako_ustawieniaExecute);
     connect(Action_Plik_Kopie_zapasowe, &QAction::triggered, this, &TForm_Main::Action_Plik_Kopie_zapasoweExecute);
+    connect(Action_Plik_Przywroc_kopie, &QAction::triggered, this, &TForm_Main::Action_Plik_Przywroc_kopieExecute);
     Action_Opcje_Admin = akcja("Action_Opcje_Admin", 11);
     connect(Action_Opcje_Admin, &QAction::triggered, this, &TForm_Main::Action_Opcje_AdminExecute);
     // The menu item shows the action's caption; it is defined disabled, the action is not.
@@ -678,6 +680,7 @@ void TForm_Main::Zbuduj_Menu()
     Menu_Plik->addAction(Action_Plik_Zapisz_ustawienia);
     Menu_Plik->addAction(Action_Plik_Zapisz_jako_ustawienia);
     Menu_Plik->addAction(Action_Plik_Kopie_zapasowe);
+    Menu_Plik->addAction(Action_Plik_Przywroc_kopie);
     Menu_Plik->addSeparator()->setObjectName(QStringLiteral("N1"));
     Menu_Plik->addAction(Action_Plik_Zamknij);
 

@@ -1,6 +1,8 @@
 #pragma once
 #include "link/Kabel_USB.h"
 #include "model/Kody_Tabeli.h"
+#include "model/Kopie_Ustawien.h"
+#include "model/Plik_Ustawien.h"
 #include "model/Poziom_Dostepu.h"
 #include "model/SettingsTab.h"
 #include "ui/MainWindowAccess.h"
@@ -48,6 +50,7 @@ class TForm_Help;
 class TAbout;
 class TO_USB;
 class TForm_Wizytowki;
+class TForm_Przywracanie_Kopii;
 
 // The main window: menu, tool bar, the row of group boxes, the tabs and the status
 // bar painted by the connection monitor.
@@ -200,6 +203,9 @@ public:
     const std::vector<QWidget *> &Kontrolki_Blokady() const { return m_kontrolkiBlokady; }
     void D1_VORU_Odczytaj_ustawienia();
     void D1_VORU_Zapisz_ustawienia();
+    // A write: of `dokladnie`'s bytes 1 to 256 exactly (a restore), or with null of the
+    // editors gathered; its backup named by `przed`.
+    void Zapisz_Do_Centrali(const Dane_Podstawowe *dokladnie, const Kopie_Ustawien::Przed &przed);
     void Button_PrzerwijClick();
     void Action_VORU_odczytaj_ustawieniaExecute();
     void Action_VORU_zapisz_ustawieniaExecute();
@@ -211,12 +217,17 @@ public:
     // Settings files.
     bool Zapis_danych_podstawowych_do_pliku();
     bool Odczyt_danych_podstawowych_z_pliku();
+    // A settings file read; a refused or unreadable one is said in a box.
+    Plik_Ustawien::Wynik_Odczytu Odczytaj_Plik_Ustawien(const QString &plik);
     void Action_Plik_Nowe_ustawieniaExecute();
     void Action_Plik_Otworz_ustawieniaExecute();
     void Action_Plik_Zapisz_ustawieniaExecute();
     void Action_Plik_Zapisz_jako_ustawieniaExecute();
     // The open dialog in the backups folder.
     void Action_Plik_Kopie_zapasoweExecute();
+    // The list of backups; the one chosen is written to the unit exactly.
+    void Action_Plik_Przywroc_kopieExecute();
+    TForm_Przywracanie_Kopii *Form_Przywracanie_Kopii() const { return m_formPrzywracanie; }
     // A settings file named outside the open dialog (the command line, a file manager's
     // double-click), opened as the open action opens the file chosen in the dialog.
     void Otworz_Plik_Ustawien(const QString &plik);
@@ -341,6 +352,10 @@ private:
     bool m_tikTrwa = false;
     // The run under way is a write; Cancel is live while it may still end unwritten.
     bool m_przebiegZapisu = false;
+    // The write under way is a restore: its image goes to the editors once checked.
+    bool m_przywracanie = false;
+    // The unit's image into the editors (after a read or a restore).
+    void Pokaz_Obraz_Centrali(const Dane_Podstawowe &dane);
     bool m_moznaPrzerwac = false;
     // Closing was asked during a run: the window closes at its end, without asking again.
     bool m_zamknijPoBiegu = false;
@@ -370,6 +385,7 @@ private:
     void Utworz_Okna_Informacyjne();
     TForm_Admin *m_formAdmin = nullptr;
     TForm_Wizytowki *m_formWizytowki = nullptr;
+    TForm_Przywracanie_Kopii *m_formPrzywracanie = nullptr;
     std::array<QComboBox *, SettingsTab::Liczba_List> m_combos{};
     std::array<bool, 3> m_fokus{}; // codes, parameters, ringing grid has the focus
     CodeTableCache m_kodyTabeli;
@@ -398,6 +414,7 @@ public:
     QAction *Action_Plik_Zapisz_jako_ustawienia = nullptr;
     QAction *Action_Plik_Zamknij = nullptr;
     QAction *Action_Plik_Kopie_zapasowe = nullptr;
+    QAction *Action_Plik_Przywroc_kopie = nullptr;
     QAction *Action_Opcje_Admin = nullptr;
     QAction *ActionOpcjeAdmin1 = nullptr; // its menu item
     QAction *Action_VORU_odczytaj_ustawienia = nullptr;

@@ -87,28 +87,38 @@ bool TForm_Main::Zapis_danych_podstawowych_do_pliku()
     return true;
 }
 
+Plik_Ustawien::Wynik_Odczytu TForm_Main::Odczytaj_Plik_Ustawien(const QString &plik)
+{
+    const Plik_Ustawien::Wynik_Odczytu w = Plik_Ustawien::Odczytaj(plik);
+    switch (w.stan) {
+    case Plik_Ustawien::Wynik_Odczytu::Odrzucony:
+        // Only the program's own text for a short file names the file.
+        MessageBox(w.nr_tekstu == Plik_Ustawien::Tekst_Za_Krotki ? WJ(w.nr_tekstu).arg(QDir::toNativeSeparators(plik))
+                                                                 : WJ(w.nr_tekstu),
+                   QString(), Przyciski_OK | Ikona_Uwaga);
+        break;
+    case Plik_Ustawien::Wynik_Odczytu::Blad:
+        MessageBox(w.komunikat, QString(), Ikona_Stop);
+        break;
+    case Plik_Ustawien::Wynik_Odczytu::Wczytany:
+        break;
+    }
+    return w;
+}
+
 bool TForm_Main::Odczyt_danych_podstawowych_z_pliku()
 {
     if (Numer_Urzadzenia != Plik_Ustawien::Numer_Urzadzenia)
         return false;
-    const Plik_Ustawien::Wynik_Odczytu w = Plik_Ustawien::Odczytaj(Nazwa_Pliku_Ustawien);
-    switch (w.stan) {
-    case Plik_Ustawien::Wynik_Odczytu::Odrzucony:
-        // Only the program's own text for a short file names the file.
-        MessageBox(w.nr_tekstu == Plik_Ustawien::Tekst_Za_Krotki
-                       ? WJ(w.nr_tekstu).arg(QDir::toNativeSeparators(Nazwa_Pliku_Ustawien))
-                       : WJ(w.nr_tekstu),
-                   QString(), Przyciski_OK | Ikona_Uwaga);
+    const Plik_Ustawien::Wynik_Odczytu w = Odczytaj_Plik_Ustawien(Nazwa_Pliku_Ustawien);
+    if (w.stan != Plik_Ustawien::Wynik_Odczytu::Wczytany)
         return false;
-    case Plik_Ustawien::Wynik_Odczytu::Blad:
-        MessageBox(w.komunikat, QString(), Ikona_Stop);
-        return false;
-    case Plik_Ustawien::Wynik_Odczytu::Wczytany:
-        break;
-    }
     D1_Edit_Krotki_Opis->setText(w.opis);
     m_dane = w.dane;
     D1_Dane_Podstawowe_z_Tablicy_do_StringGridow();
+    // A backup is shown, never saved over: the next save asks for a file of its own.
+    if (Kopie_Ustawien::Jest_Kopia(Nazwa_Pliku_Ustawien))
+        Nazwa_Pliku_Ustawien.clear();
     Ustaw_Tytul(Nazwa_Pliku_Ustawien);
     return true;
 }

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 
 void TForm_Main::D1_Blokada(bool Wlaczona, bool Klepsydra)
 {
@@ -131,10 +132,7 @@ void TForm_Main::Uruchom_Pracownika()
         m_pracownik->Odpowiedz(true);
     });
     connect(k, &Pracownik_Kabla::rts, this, &TForm_Main::Pokaz_Wynik_RTS);
-    connect(k, &Pracownik_Kabla::pokaz, this, [this](const Dane_Podstawowe &dane, int) {
-        m_tab.D1_Dane_Podstawowe_z_Tablicy_do_StringGridow(dane);
-        D1_Ustawienia_labeli_opisu_funkcji_modulow_we_wy();
-    });
+    connect(k, &Pracownik_Kabla::pokaz, this, [this](const Dane_Podstawowe &dane, int) { Pokaz_Obraz_Centrali(dane); });
     connect(k, &Pracownik_Kabla::koniecPrzebiegu, this, &TForm_Main::Koniec_Przebiegu);
     connect(k, &Pracownik_Kabla::tik, this, &TForm_Main::Pokaz_Tik);
     m_zakladkaUsbTest->Podlacz(k);
@@ -172,6 +170,11 @@ void TForm_Main::D1_VORU_Odczytaj_ustawienia()
 
 void TForm_Main::D1_VORU_Zapisz_ustawienia()
 {
+    Zapisz_Do_Centrali(nullptr, {Nazwa_Pliku_Ustawien, D1_Edit_Krotki_Opis->text(), false});
+}
+
+void TForm_Main::Zapisz_Do_Centrali(const Dane_Podstawowe *dokladnie, const Kopie_Ustawien::Przed &przed)
+{
     if (Blokada_Wlaczona)
         return;
     D1_Blokada(true, true);
@@ -182,12 +185,20 @@ void TForm_Main::D1_VORU_Zapisz_ustawienia()
     m_ostatniZapis = {};
     Pokaz_Wynik_Zapisu();
     Zlecenie_VORU z = Zlecenie_Transferu();
-    // The editors are locked until the run ends: gathered now, they are what the run
-    // would gather when it comes to that.
     z.edytory = m_dane;
-    z.zebrane = m_tab.D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(z.edytory);
+    if (dokladnie) {
+        // The unit's bytes exactly as given; the bytes only files hold stay the window's.
+        std::copy_n(dokladnie->data(), Dane_Podstawowe::Rozmiar_Obrazu, z.edytory.data());
+        z.zebrane = true;
+    } else {
+        // The editors are locked until the run ends: gathered now, they are what the run
+        // would gather when it comes to that.
+        z.zebrane = m_tab.D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(z.edytory);
+    }
     z.kopia = true;
+    z.przed = przed;
     m_przebiegZapisu = true;
+    m_przywracanie = dokladnie != nullptr;
     m_moznaPrzerwac = true;
     Pokaz_Przerwanie();
     m_pracownik->Zapisz(z);
@@ -197,8 +208,9 @@ void TForm_Main::Koniec_Przebiegu(const Wynik_VORU &w, const Dane_Podstawowe &da
 {
     m_moznaPrzerwac = false;
     Pokaz_Przerwanie();
-    // A cancelled run leaves the image as it was; any other keeps what it moved.
-    if (w.stan != Stan_VORU::Przerwany)
+    // A cancelled run leaves the image as it was; any other keeps what it moved, but a
+    // restore only once the unit holds the backup (the editors show it only then).
+    if (w.stan != Stan_VORU::Przerwany && (!m_przywracanie || w.ok()))
         m_dane = dane;
     if (m_przebiegZapisu) {
         m_ostatniZapis = {w.ok(), w.kopia,
@@ -209,12 +221,23 @@ void TForm_Main::Koniec_Przebiegu(const Wynik_VORU &w, const Dane_Podstawowe &da
         // The run's own boxes have been shown; a checked write shows none.
         if (const Komunikat_Zapisu k = Komunikat_Konca_Zapisu(w); !k.tekst.isEmpty())
             MessageBox(k.tekst, QString(), Flagi_Komunikatu(k.rodzaj));
+        // A restore checked by the read-back: the unit holds the backup's bytes, and the
+        // editors show them.
+        if (m_przywracanie && w.ok())
+            Pokaz_Obraz_Centrali(dane);
     } else if (w.stan == Stan_VORU::Przerwany) {
         m_ostatniZapis.linia = 1020;
         Pokaz_Wynik_Zapisu();
     }
     m_przebiegZapisu = false;
+    m_przywracanie = false;
     D1_Blokada(false, false);
+}
+
+void TForm_Main::Pokaz_Obraz_Centrali(const Dane_Podstawowe &dane)
+{
+    m_tab.D1_Dane_Podstawowe_z_Tablicy_do_StringGridow(dane);
+    D1_Ustawienia_labeli_opisu_funkcji_modulow_we_wy();
 }
 
 void TForm_Main::Button_PrzerwijClick()

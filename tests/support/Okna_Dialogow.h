@@ -9,6 +9,7 @@
 #include "ui/Unit_USB_Test.h"
 #include "ui/Unit_Wizytowki.h"
 #include "ui/Unit_Zmiana_nazwy.h"
+#include <QAction>
 
 // The write's question at its fullest: another building's unit, every code and bytes
 // without a setting changing.
@@ -47,6 +48,8 @@ inline bool Otworz_Dialog(TForm_Main &w, const QString &okno)
         w.About1Click();
     else if (okno == QLatin1String("write preview"))
         Otworz_Podglad_Zapisu(w);
+    else if (okno == QLatin1String("restore backup"))
+        w.Action_Plik_Przywroc_kopie->trigger();
     else
         return false;
     return true;
