@@ -6,7 +6,7 @@
 
 namespace {
 // "Bytes without a setting that differ: N (bytes ...)".
-constexpr int Tekst_Bajtow_Bez_Ustawienia = 1097;
+constexpr int Tekst_Roznych_Bajtow = 1097;
 bool g_json = false;
 QString g_strzalka = QStringLiteral("->");
 
@@ -71,7 +71,7 @@ bool Wypisz_Roznice(const QList<Ustawienie> &a, const QList<Ustawienie> &b, cons
             QStringList numery;
             for (int nr : bajty)
                 numery << QString::number(nr);
-            linia(WJ(Tekst_Bajtow_Bez_Ustawienia).arg(bajty.size()).arg(numery.join(QStringLiteral(", "))));
+            linia(WJ(Tekst_Roznych_Bajtow).arg(bajty.size()).arg(numery.join(QStringLiteral(", "))));
         }
         std::fflush(stdout);
     }
