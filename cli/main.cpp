@@ -7,11 +7,13 @@
 #include "link/LinkOptions.h"
 #include "link/Odczyt_Zapis_Centrali.h"
 #include "link/SerialFtdi.h"
+#include "model/CSV_Lokali.h"
 #include "model/Kody_Tabeli.h"
 #include "model/Kopie_Ustawien.h"
 #include "model/Plik_Ustawien.h"
 #include "model/Podglad_Zapisu.h"
 #include "model/Reguly_Ustawien.h"
+#include "model/Sila_Kodow.h"
 #include "model/Ustawienia.h"
 #include "model/Tekst_Ustawien.h"
 #include "model/Wizytowki.h"
@@ -24,6 +26,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <algorithm>
 #include <memory>
 #include <cstdio>
@@ -49,7 +52,7 @@ enum Status {
 };
 
 // The commands, as usage messages list them.
-const char Polecenia[] = "read, write, restore, show, diff, cards, codes or set-table";
+const char Polecenia[] = "read, write, restore, show, diff, cards, codes, set-table, export-csv or import-csv";
 
 const char Opis_Statusow[] =
     "Exit status: 0 success; 1 no cable, the cable does not open, the unit does not answer, "
@@ -352,6 +355,13 @@ int przebieg(const Polecenie &p)
     return z.ok ? Sukces : blad(Blad_Pliku, z.komunikat);
 }
 
+// The weak and shared codes among the served apartments, one line each.
+void wypiszUwagi(const Ustawienia &tab)
+{
+    for (const Uwaga_Kodu &u : Uwagi_Ustawien(tab))
+        wypisz(stdout, Tekst_Uwagi(u));
+}
+
 int pokaz(const QString &sciezka)
 {
     Plik_Ustawien::Wynik_Odczytu plik;
@@ -359,6 +369,8 @@ int pokaz(const QString &sciezka)
     if (const int s = otworzPlik(sciezka, plik, tab); s != Sukces)
         return s;
     Wypisz_Ustawienia(tab);
+    if (!Wyjscie_JSON())
+        wypiszUwagi(tab);
     return Sukces;
 }
 
@@ -385,6 +397,32 @@ int kody(const QStringList &args)
     wypisz(stdout, QStringLiteral("%1: %2").arg(WJ(55).trimmed(), Ustawienia::Cztery_Cyfry(tab.Numer_Tabeli_Kodow)));
     for (const QString &linia : Tekst_Kodow_Lokali(tab))
         wypisz(stdout, linia);
+    // A table on its own serves every apartment.
+    QStringList k = Generuj_Kody_Tabeli(numer).mid(0, Liczba_Lokali_z_Kodem);
+    k.prepend(QString());
+    for (const Uwaga_Kodu &u : Uwagi_Kodow(k, 1, Liczba_Lokali_z_Kodem))
+        wypisz(stdout, Tekst_Uwagi(u));
+    return Sukces;
+}
+
+// codes --strong [--from N]: the tables, from N on, that give apartments 1 to 64 no weak
+// and no shared code, one a line, and how many of all the tables there are.
+int mocneTabele(const QStringList &args, const QString &od)
+{
+    int numer = 0;
+    if (!args.isEmpty())
+        return blad(Blad_Uzycia, QStringLiteral("codes --strong takes no table number (use --from N)"));
+    if (!od.isNull() && !numerTabeli(od, &numer))
+        return blad(Blad_Uzycia, QStringLiteral("--from: %1 is not a code table number 0 to 9999").arg(od));
+    int ile = 0;
+    for (int n = 0; n < Liczba_Tabel_Kodow; ++n) {
+        if (!Uwagi_Tabeli(n).zadnych())
+            continue;
+        ++ile;
+        if (n >= numer)
+            wypisz(stdout, Numer_Tabeli_Tekst(n));
+    }
+    wypisz(stdout, WJ(1126).arg(ile));
     return Sukces;
 }
 
@@ -409,6 +447,71 @@ int ustawTabele(const QStringList &args)
     return z.ok ? Sukces : blad(Blad_Pliku, z.komunikat);
 }
 
+// A settings file with its residents, as the program opens it.
+int otworzZMieszkancami(const QString &sciezka, Plik_Ustawien::Wynik_Odczytu &plik, Ustawienia &tab)
+{
+    if (const int s = otworzPlik(sciezka, plik, tab); s != Sukces)
+        return s;
+    const Wynik_Mieszkancow m = Odczytaj_Mieszkancow(sciezka);
+    if (!m.ok)
+        return blad(Blad_Pliku, m.komunikat);
+    tab.Lokatorzy = m.mieszkancy;
+    return Sukces;
+}
+
+// export-csv FILE.qor OUT.csv: the served apartments for a spreadsheet.
+int eksportCSV(const QStringList &args)
+{
+    if (args.size() != 2)
+        return blad(Blad_Uzycia, QStringLiteral("export-csv takes one settings file and one CSV file"));
+    Plik_Ustawien::Wynik_Odczytu plik;
+    Ustawienia tab;
+    if (const int s = otworzZMieszkancami(args[0], plik, tab); s != Sukces)
+        return s;
+    QSaveFile f(args[1]);
+    if (!f.open(QIODevice::WriteOnly) || f.write(Zapisz_CSV(Lokale_z_Ustawien(tab), Nr_Jezyka == 0)) < 0
+        || !f.commit())
+        return blad(Blad_Pliku, QDir::toNativeSeparators(args[1]) + QStringLiteral(": ") + f.errorString());
+    return Sukces;
+}
+
+// import-csv FILE.qor IN.csv: the rows of a spreadsheet into the file and its residents,
+// reported as the window's preview shows them. With a refused row nothing is written
+// unless --yes says to take the good rows.
+int importCSV(const QStringList &args, bool mimoOdrzuconych)
+{
+    if (args.size() != 2)
+        return blad(Blad_Uzycia, QStringLiteral("import-csv takes one settings file and one CSV file"));
+    Plik_Ustawien::Wynik_Odczytu plik;
+    Ustawienia tab;
+    if (const int s = otworzZMieszkancami(args[0], plik, tab); s != Sukces)
+        return s;
+    QFile f(args[1]);
+    if (!f.open(QIODevice::ReadOnly))
+        return blad(Blad_Pliku, QDir::toNativeSeparators(args[1]) + QStringLiteral(": ") + f.errorString());
+    const Podglad_Importu p =
+        Przejrzyj_Import(f.readAll(), Lokale_z_Ustawien(tab), Pierwszy_Obslugiwany(tab), Ostatni_Obslugiwany(tab));
+    if (!p.ok)
+        return blad(Blad_Pliku, QDir::toNativeSeparators(args[1]) + QStringLiteral(": ") + WJ(1140));
+    for (const QString &linia : Raport_Importu(p))
+        wypisz(stdout, linia);
+    if (!p.odrzucone.isEmpty() && !mimoOdrzuconych)
+        return blad(Blad_Pliku, QStringLiteral("%1: nothing written; fix the refused rows, or pass --yes to import the others")
+                                    .arg(QDir::toNativeSeparators(args[0])));
+    if (p.zmiany.isEmpty())
+        return Sukces;
+    Zastosuj_Import(p, tab);
+    Dane_Podstawowe dane = plik.dane;
+    if (!tab.Zbierz_Obraz(dane))
+        return blad(Blad_Pliku, QStringLiteral("%1: the settings cannot be gathered for saving").arg(args[0]));
+    // The residents first: a failure there leaves the settings file as it was.
+    const Wynik_Mieszkancow m = Zapisz_Mieszkancow(args[0], tab.Lokatorzy);
+    if (!m.ok)
+        return blad(Blad_Pliku, m.komunikat);
+    const Plik_Ustawien::Wynik_Zapisu z = Plik_Ustawien::Zapisz(args[0], dane, tab.Opis);
+    return z.ok ? Sukces : blad(Blad_Pliku, z.komunikat);
+}
+
 struct Karty
 {
     QString plik;
@@ -416,6 +519,9 @@ struct Karty
     int pierwszy = 0; // 0: the first served address, as the dialog starts
     QString adres;
     bool kody = false;
+    bool wszystkie = false;  // every served address, ten a page
+    QString zmienioneOd;     // only the apartments whose code differs from this file's
+    bool mieszkancy = false; // the resident's line on each card
 };
 
 // The name cards or the code list of a settings file, as the dialog composes them.
@@ -423,19 +529,47 @@ int karty(const Karty &k)
 {
     Plik_Ustawien::Wynik_Odczytu plik;
     Ustawienia tab;
-    if (const int s = otworzPlik(k.plik, plik, tab); s != Sukces)
+    if (const int s = otworzZMieszkancami(k.plik, plik, tab); s != Sukces)
         return s;
-    const Dane_Wizytowek d = Dane_Wizytowek_z_Zakladki(tab);
+    const Dane_Wizytowek d = Dane_Wizytowek_z_Zakladki(tab, QDate::currentDate());
     Arkusz a;
     if (k.kody) {
         a.tryb = Arkusz_Tabela_Kodow;
         a.tabela = Przygotuj_Tabele_Kodow(d, k.adres);
+    } else if (k.wszystkie || !k.zmienioneOd.isEmpty()) {
+        QList<int> adresy = Obslugiwane_Adresy(d);
+        if (!k.zmienioneOd.isEmpty()) {
+            Plik_Ustawien::Wynik_Odczytu stary;
+            Ustawienia tabStara;
+            if (const int s = otworzPlik(k.zmienioneOd, stary, tabStara); s != Sukces)
+                return s;
+            adresy = Zmienione_Adresy(d, Dane_Wizytowek_z_Zakladki(tabStara).Kody_Wizytowek);
+            if (adresy.isEmpty()) {
+                wypisz(stderr, WJ(1155).arg(QDir::toNativeSeparators(k.zmienioneOd)));
+                return Sukces;
+            }
+        }
+        a.strony = Przygotuj_Wizytowki_Adresow(d, adresy, d.S, k.adres, k.mieszkancy);
+        a.wizytowki = a.strony.value(0);
+        wypisz(stdout, WJ(1156).arg(adresy.size()).arg(a.strony.size()));
     } else {
         const int pierwszy = k.pierwszy > 0 ? k.pierwszy : Pozycja_Pierwszego_Adresu(d.F) + 1;
-        a.wizytowki = Przygotuj_Wizytowki(d, pierwszy, d.S, k.adres);
+        a.wizytowki = Przygotuj_Wizytowki(d, pierwszy, d.S, k.adres, k.mieszkancy);
     }
     const QString b = Zapisz_PDF(k.pdf, a);
     return b.isEmpty() ? Sukces : blad(Blad_Pliku, b);
+}
+
+// The options of the apartments' commands: strong tables, every card, residents.
+void addOpcjeLokali(QCommandLineParser &parser)
+{
+    parser.addOption({QStringLiteral("strong"), QStringLiteral("codes: list the tables that give no weak and no shared code.")});
+    parser.addOption({QStringLiteral("from"), QStringLiteral("codes --strong: list from table N on."), QStringLiteral("N")});
+    parser.addOption({QStringLiteral("all"), QStringLiteral("cards: the cards of every served address, ten a page.")});
+    parser.addOption({QStringLiteral("changed-since"),
+                      QStringLiteral("cards: only the apartments whose code differs from OLD.qor, ten a page."),
+                      QStringLiteral("OLD.qor")});
+    parser.addOption({QStringLiteral("names"), QStringLiteral("cards: the resident's name on each card.")});
 }
 
 // The cards command draws with fonts and needs the GUI side of Qt, without a screen.
@@ -478,13 +612,23 @@ int main(int argc, char *argv[])
                        "  diff A.qor B.qor list every setting that differs between A and B, and the bytes\n"
                        "                   without a setting that differ (--json: for scripts)\n"
                        "  diff FILE.qor --unit  the same between FILE.qor and the unit's 256 bytes (one read)\n"
-                       "  codes N          list the apartment codes of code table N (0 to 9999)\n"
+                       "  codes N          list the apartment codes of code table N (0 to 9999) and its\n"
+                       "                   weak and shared codes\n"
+                       "  codes --strong [--from N]\n"
+                       "                   list the code tables that give no weak and no shared code\n"
                        "  set-table FILE.qor N\n"
                        "                   put the codes and the number of code table N into FILE.qor\n"
                        "  cards FILE.qor --pdf OUT.pdf [--first N] [--address TEXT] [--codes]\n"
                        "                   the name cards of FILE.qor (ten handset addresses from N,\n"
                        "                   by default its first served one), or with --codes its code\n"
-                       "                   list, as a PDF file\n\n")
+                       "                   list, as a PDF file; --all: every served address, ten a page;\n"
+                       "                   --changed-since OLD.qor: only the apartments whose code differs\n"
+                       "                   from OLD.qor; --names: the resident's name on each card\n"
+                       "  export-csv FILE.qor OUT.csv\n"
+                       "                   the served apartments of FILE.qor and their residents as CSV\n"
+                       "  import-csv FILE.qor IN.csv\n"
+                       "                   apartments from a CSV file into FILE.qor, with a report of\n"
+                       "                   every change and every refused row\n\n")
         + QLatin1String(Opis_Statusow));
     parser.addHelpOption();
     parser.addVersionOption();
@@ -492,7 +636,7 @@ int main(int argc, char *argv[])
     parser.addOption({QStringLiteral("password"),
                       QStringLiteral("Installer password: \"2846\" and the unit's four digits (default %1).").arg(Haslo_Domyslne),
                       QStringLiteral("DIGITS"), Haslo_Domyslne});
-    parser.addOption({QStringLiteral("yes"), QStringLiteral("write, restore: overwrite the unit's settings without asking.")});
+    parser.addOption({QStringLiteral("yes"), QStringLiteral("write, restore: overwrite the unit's settings without asking; import-csv: import the good rows although some are refused.")});
     parser.addOption({QStringLiteral("other-unit"),
                       QStringLiteral("write, restore: write even to a unit whose settings look like another "
                                      "building's (another code table and most served apartments' codes "
@@ -508,6 +652,7 @@ int main(int argc, char *argv[])
     parser.addOption({QStringLiteral("address"), QStringLiteral("cards: the address printed on the sheet, up to %1 characters.").arg(Najdluzszy_Adres), QStringLiteral("TEXT")});
     parser.addOption({QStringLiteral("codes"), QStringLiteral("cards: the code list instead of the name cards.")});
     Dodaj_Opcje_Wyjscia(parser);
+    addOpcjeLokali(parser);
     parser.addPositionalArgument(QStringLiteral("command"), QLatin1String(Polecenia));
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("the settings file (.qor)"));
 
@@ -528,8 +673,14 @@ int main(int argc, char *argv[])
                                 QStringLiteral("show"), QStringLiteral("diff"), QStringLiteral("cards")};
     if (args.isEmpty())
         return blad(Blad_Uzycia, QStringLiteral("no command given: %1 (see --help)").arg(QLatin1String(Polecenia)));
+    if (args[0] == QLatin1String("codes") && parser.isSet(QStringLiteral("strong")))
+        return mocneTabele(args.mid(1), parser.isSet(QStringLiteral("from")) ? parser.value(QStringLiteral("from")) : QString());
     if (args[0] == QLatin1String("codes"))
         return kody(args.mid(1));
+    if (args[0] == QLatin1String("export-csv"))
+        return eksportCSV(args.mid(1));
+    if (args[0] == QLatin1String("import-csv"))
+        return importCSV(args.mid(1), parser.isSet(QStringLiteral("yes")));
     if (args[0] == QLatin1String("set-table"))
         return ustawTabele(args.mid(1));
     if (!polecenia.contains(args[0]))
@@ -569,6 +720,9 @@ int main(int argc, char *argv[])
         if (k.adres.size() > Najdluzszy_Adres)
             return blad(Blad_Uzycia, QStringLiteral("--address: at most %1 characters").arg(Najdluzszy_Adres));
         k.kody = parser.isSet(QStringLiteral("codes"));
+        k.wszystkie = parser.isSet(QStringLiteral("all"));
+        k.zmienioneOd = parser.value(QStringLiteral("changed-since"));
+        k.mieszkancy = parser.isSet(QStringLiteral("names"));
         return karty(k);
     }
 

@@ -574,6 +574,58 @@ const Wpis_WJ Wpisy_WJ[] = {
     {1102, u"Lampka połączenia", u"Connection lamp", u"Kontrolka pripojenia"},
     {1103, u"połączono", u"connected", u"pripojené"},
     {1104, u"brak kabla", u"no cable", u"žiadny kábel"},
+    // Weak and shared codes. %1 apartment, %2 code, %3 the reason (1121 to 1123).
+    {1120, u"Lokal %1: kod %2 jest słaby (%3).", u"Apartment %1: code %2 is weak (%3).", u"Byt %1: kód %2 je slabý (%3)."},
+    {1121, u"cztery jednakowe cyfry", u"four equal digits", u"štyri rovnaké číslice"},
+    {1122, u"cyfry kolejno rosnące", u"digits in a straight run up", u"číslice postupne rastúce"},
+    {1123, u"cyfry kolejno malejące", u"digits in a straight run down", u"číslice postupne klesajúce"},
+    // %1 apartment, %2 code, %3 the other apartments.
+    {1124, u"Lokal %1: ten sam kod %2 ma lokal %3.", u"Apartment %1: code %2 is also the code of apartment %3.",
+           u"Byt %1: rovnaký kód %2 má aj byt %3."},
+    {1125, u"Słabe kody: %1, wspólne kody: %2", u"Weak codes: %1, shared codes: %2", u"Slabé kódy: %1, spoločné kódy: %2"},
+    {1126, u"%1 z 10000 tabel kodów nie daje żadnego słabego ani wspólnego kodu.",
+           u"%1 of the 10000 code tables give no weak and no shared code.",
+           u"%1 z 10000 tabuliek kódov nedáva žiadny slabý ani spoločný kód."},
+    {1127, u"Następna tabela bez uwag", u"Next table with none", u"Ďalšia tabuľka bez výhrad"},
+    {1128, u"Brak słabych i wspólnych kodów", u"No weak and no shared codes", u"Žiadne slabé ani spoločné kódy"},
+    // Apartments in and out of a spreadsheet.
+    {1130, u"Eksportuj lokale do CSV...", u"Export apartments to CSV...", u"Exportovať byty do CSV..."},
+    {1131, u"Importuj lokale z CSV...", u"Import apartments from CSV...", u"Importovať byty z CSV..."},
+    {1132, u"Plik CSV (*.csv)", u"CSV file (*.csv)", u"Súbor CSV (*.csv)"},
+    {1133, u"zły kod", u"bad code", u"zlý kód"},
+    {1134, u"nieznany lokal", u"unknown apartment", u"neznámy byt"},
+    // %1-%2 the served apartments.
+    {1135, u"lokal poza obsługiwanym zakresem %1-%2", u"apartment outside the served range %1-%2",
+           u"byt mimo obsluhovaného rozsahu %1-%2"},
+    {1136, u"powtórzony wiersz lokalu %1", u"duplicate row of apartment %1", u"opakovaný riadok bytu %1"},
+    {1137, u"zła wartość dzwonka (0 lub 1)", u"bad ringing value (0 or 1)", u"zlá hodnota zvonenia (0 alebo 1)"},
+    // %1 the row's line in the file, %2 the reason.
+    {1138, u"Wiersz %1: %2", u"Row %1: %2", u"Riadok %1: %2"},
+    // %1 apartment, %2 what, %3 old value, %4 new value.
+    {1139, u"Lokal %1, %2: %3 → %4", u"Apartment %1, %2: %3 → %4", u"Byt %1, %2: %3 → %4"},
+    {1140, u"Plik nie ma kolumny z numerem lokalu (Lokal lub Apartment).",
+           u"The file has no column with the apartment number (Lokal or Apartment).",
+           u"Súbor nemá stĺpec s číslom bytu (Lokal alebo Apartment)."},
+    {1141, u"Zmiany: %1, odrzucone wiersze: %2", u"Changes: %1, rejected rows: %2", u"Zmeny: %1, odmietnuté riadky: %2"},
+    {1142, u"Podgląd importu", u"Import preview", u"Náhľad importu"},
+    {1143, u"Zastosuj", u"Apply", u"Použiť"},
+    {1144, u"Kod", u"Code", u"Kód"},
+    {1145, u"Mieszkaniec", u"Resident", u"Obyvateľ"},
+    {1146, u"Uwagi", u"Note", u"Poznámka"},
+    {1147, u"Nic się nie zmienia.", u"Nothing changes.", u"Nič sa nemení."},
+    {1148, u"Odrzucone wiersze", u"Rejected rows", u"Odmietnuté riadky"},
+    {1149, u"Zmiany", u"Changes", u"Zmeny"},
+    // Every card in one go.
+    {1150, u"Wszystkie wizytówki", u"All cards", u"Všetky vizitky"},
+    {1151, u"Zmienione od pliku...", u"Changed since file...", u"Zmenené od súboru..."},
+    {1152, u"Mieszkaniec na wizytówkach", u"Resident on the cards", u"Obyvateľ na vizitkách"},
+    // The code list's footer: %1 the date.
+    {1153, u"Wydrukowano %1", u"Printed %1", u"Vytlačené %1"},
+    {1154, u"Lokal", u"Apartment", u"Byt"},
+    // %1 the other settings file.
+    {1155, u"Żaden kod nie różni się od pliku %1.", u"No code differs from %1.", u"Žiadny kód sa nelíši od %1."},
+    // %1 cards, %2 pages.
+    {1156, u"Wizytówki: %1, strony: %2", u"Cards: %1, pages: %2", u"Vizitky: %1, strany: %2"},
     // The update page without its web view module (the package vezo-www); %1 the address as a link.
     {1160, u"Tutaj nie można wyświetlić strony sprawdzania wersji: nie zainstalowano składnika przeglądarki (pakiet vezo-www). Otwórz ją w przeglądarce: %1",
            u"The update page cannot be shown here: the web view component (package vezo-www) is not installed. Open it in your browser: %1",

@@ -1,10 +1,12 @@
 #include "model/SettingsTab.h"
+#include "model/Sila_Kodow.h"
 #include "lang/Teksty_WJ.h"
 #include "model/Tekst_Ustawien.h"
 
 SettingsTab::SettingsTab(QObject *parent)
     : QObject(parent),
-      D1_StringGrid_Kody_Lokali(Kody_Kolumny, Kody_Wiersze, [this](int c, int r) { return Tekst_Kodow(m_u, c, r); }),
+      D1_StringGrid_Kody_Lokali(Kody_Kolumny, Kody_Wiersze, [this](int c, int r) { return Tekst_Kodow(m_u, c, r); },
+                                [this](int c, int r) { return Podpowiedz_Kodu(m_u, c, r); }),
       D1_StringGrid_Parametry(Parametry_Kolumny, Parametry_Wiersze,
                               [this](int c, int r) { return Tekst_Parametrow(m_u, c, r); }),
       D1_StringGrid_Ustawienia_Dzwonienia(Dzwonki_Kolumny, Dzwonki_Wiersze,
@@ -63,6 +65,13 @@ void SettingsTab::Ustaw_Opis(const QString &opis)
 {
     Ustawienia u = m_u;
     u.Opis = opis;
+    Ustaw(u);
+}
+
+void SettingsTab::Ustaw_Mieszkancow(const Mieszkancy &m)
+{
+    Ustawienia u = m_u;
+    u.Lokatorzy = m;
     Ustaw(u);
 }
 
@@ -156,4 +165,13 @@ void SettingsTab::D1_Dane_Podstawowe_z_Tablicy_do_StringGridow(const Dane_Podsta
 bool SettingsTab::D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(Dane_Podstawowe &dane) const
 {
     return m_u.Zbierz_Obraz(dane);
+}
+
+QString SettingsTab::Podpowiedz_Kodu(const Ustawienia &u, int c, int r)
+{
+    const int n = Lokal_Komorki_Kodu(c, r);
+    if (c == 0 || r == 0 || n < 1 || n > Ustawienia::Liczba_Lokali)
+        return QString();
+    const Uwaga_Kodu w = Uwaga_Lokalu(u, n);
+    return w.pusta() ? QString() : Tekst_Uwagi(w);
 }

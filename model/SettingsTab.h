@@ -57,6 +57,7 @@ public:
     int ItemIndex(Lista lista) const { return m_u.Pozycja(lista); }
     void setItemIndex(Lista lista, int index);
     void Ustaw_Opis(const QString &opis);
+    void Ustaw_Mieszkancow(const Mieszkancy &m);
 
     // The caption of the extra input's label follows its list: 166 for the first
     // item, 167 otherwise (also with no selection).
@@ -90,6 +91,8 @@ public:
     static QString Tekst_Kodow(const Ustawienia &u, int c, int r);
     static QString Tekst_Parametrow(const Ustawienia &u, int c, int r);
     static QString Tekst_Dzwonkow(const Ustawienia &u, int c, int r);
+    // Why a code cell's code is weak or shared; empty when it is neither.
+    static QString Podpowiedz_Kodu(const Ustawienia &u, int c, int r);
 
 signals:
     // After every change of the working copy, with the value it had before.

@@ -1,7 +1,8 @@
 #include "model/StringGrid.h"
 
-StringGrid::StringGrid(int colCount, int rowCount, Tekst_Komorki tekst, QObject *parent)
-    : QAbstractTableModel(parent), m_cols(colCount), m_rows(rowCount), m_tekst(std::move(tekst))
+StringGrid::StringGrid(int colCount, int rowCount, Tekst_Komorki tekst, Tekst_Komorki podpowiedz, QObject *parent)
+    : QAbstractTableModel(parent), m_cols(colCount), m_rows(rowCount), m_tekst(std::move(tekst)),
+      m_podpowiedz(std::move(podpowiedz))
 {
 }
 
@@ -29,7 +30,13 @@ int StringGrid::columnCount(const QModelIndex &parent) const
 
 QVariant StringGrid::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || role != Qt::DisplayRole)
+    if (!index.isValid())
+        return {};
+    if (role == Qt::ToolTipRole && m_podpowiedz) {
+        const QString t = m_podpowiedz(index.column(), index.row());
+        return t.isEmpty() ? QVariant() : QVariant(t);
+    }
+    if (role != Qt::DisplayRole)
         return {};
     return Cells(index.column(), index.row());
 }

@@ -11,7 +11,8 @@ class StringGrid : public QAbstractTableModel
     Q_OBJECT
 public:
     using Tekst_Komorki = std::function<QString(int col, int row)>;
-    StringGrid(int colCount, int rowCount, Tekst_Komorki tekst, QObject *parent = nullptr);
+    // podpowiedz: a cell's tooltip, made the same way; none when empty.
+    StringGrid(int colCount, int rowCount, Tekst_Komorki tekst, Tekst_Komorki podpowiedz = {}, QObject *parent = nullptr);
 
     int ColCount() const { return m_cols; }
     int RowCount() const { return m_rows; }
@@ -31,4 +32,5 @@ private:
     int m_cols;
     int m_rows;
     Tekst_Komorki m_tekst;
+    Tekst_Komorki m_podpowiedz;
 };

@@ -233,5 +233,6 @@ bool Ustawienia::operator==(const Ustawienia &o) const
         && Kod_Administratora == o.Kod_Administratora && Ton_Dzwonka == o.Ton_Dzwonka
         && Liczba_Dzwonkow == o.Liczba_Dzwonkow && Przerwa_Miedzy_Dzwonkami == o.Przerwa_Miedzy_Dzwonkami
         && Opcje == o.Opcje && Wejscie_Dodatkowe == o.Wejscie_Dodatkowe && Numery_Dodatkowe == o.Numery_Dodatkowe
-        && Porty == o.Porty && Wersja_Modulu == o.Wersja_Modulu && Opis == o.Opis;
+        && Porty == o.Porty && Wersja_Modulu == o.Wersja_Modulu && Opis == o.Opis
+        && Lokatorzy == o.Lokatorzy;
 }

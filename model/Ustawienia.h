@@ -1,5 +1,6 @@
 #pragma once
 #include "model/Dane_Podstawowe.h"
+#include "model/Mieszkancy.h"
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -103,6 +104,9 @@ struct Ustawienia : Listy_Ustawien
     // short description kept in settings files.
     int Wersja_Modulu = Brak;
     QString Opis;
+    // Not in the image nor in the settings file either: the residents' names and notes,
+    // kept in a file beside it.
+    Mieszkancy Lokatorzy;
 
     // Apartment n (1 to 64).
     int Kod(int n) const { return Kody[size_t(n - 1)]; }

@@ -1,6 +1,7 @@
 #include "print/Arkusze.h"
 #include "lang/Teksty_WJ.h"
 #include <QDir>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -31,7 +32,13 @@ constexpr QRectF Ramka_Kluczyka{34.4, 21.2, 9.3, 7.1};
 constexpr double Cyfry_X[4] = {56.9, 65.6, 74.3, 83.1};
 constexpr double Cyfry_Y = 25.1, Cyfra_Szerokosc = 8.2, Cyfra_Wysokosc = 10.1;
 constexpr QRectF Ramka_Chasza{59.8, 39.2, 9.3, 7.1};
-constexpr QPointF Miejsce_Adresu{3.2, 48.2};
+// The address line runs from its place to as far from the card's right edge.
+constexpr QRectF Pole_Adresu_Karty{3.2, 48.2, 95.0 - 2 * 3.2, 6.0};
+// The resident's line: right of the clear picture, below the code digits, where the card
+// carries nothing else.
+constexpr QRectF Pole_Mieszkanca{70.4, 39.2, 95.0 - 1.2 - 70.4, 7.1};
+// Below this size a text that still does not fit is cut with an ellipsis.
+constexpr double Najmniejsze_Pt = 5.0;
 constexpr QRectF Ramka_Nieobslugiwany{2.9, 1.3, 90.0, 52.9};
 
 // Code-table sheet: margins, bands, and the table's grid.
@@ -49,6 +56,13 @@ constexpr int Liczba_Wierszy = 26, Liczba_Kolumn = 10;
 constexpr double Srednica_Otworu = 6.6;
 constexpr QPointF Otwory[2] = {{2.1, 13.5}, {2.1, 106.6}};
 constexpr QRectF Pasek_Noty{184.7, 38.6, 4.8, 90.8};
+// The residents' column below the fold: two blocks of rows (apartment, code, resident),
+// and the footer at the foot of the page; millimetres from the margins like the bands.
+constexpr double Mieszkancy_Y = 147.0, Wiersz_Mieszkanca = 3.7;
+constexpr int Wierszy_w_Bloku = 32;
+constexpr double Blok_Szerokosc = 135.7 / 2;
+constexpr double Kolumny_Mieszkancow[3] = {16.0, 12.0, Blok_Szerokosc - 28.0};
+constexpr QRectF Pole_Stopki{48.7, 297.0 - 10.0 - 10.0 - 4.5, 135.7, 4.0};
 
 // Pixels of the printed page's inset and of the fold line, as the printout places them.
 constexpr int Wciecie_Lewe_Gorne = 10, Wciecie_Prawe_Dolne = 20;
@@ -75,6 +89,24 @@ void napis(QPainter &p, const QRectF &mm, int flagi, const QFont &f, const QStri
     p.setPen(kolor);
     p.drawText(QRectF(mm.x() * Setne, mm.y() * Setne, mm.width() * Setne, mm.height() * Setne), flagi, tekst);
     p.restore();
+}
+
+// A one-line label in a field: the font shrinks until the text fits the field's width, so a
+// long text is neither cut nor run over what stands beside it.
+void napis_dopasowany(QPainter &p, const QRectF &mm, int flagi, QFont f, const QString &tekst)
+{
+    if (tekst.isEmpty())
+        return;
+    const double szerokosc = mm.width() * Setne;
+    const int najmniejszy = qRound(Najmniejsze_Pt * Mm_Na_Punkt * Setne);
+    for (;;) {
+        const double w = QFontMetricsF(f).horizontalAdvance(tekst);
+        if (w <= szerokosc || f.pixelSize() <= najmniejszy)
+            break;
+        f.setPixelSize(qMax(najmniejszy, qMin(f.pixelSize() - 1, int(f.pixelSize() * szerokosc / w))));
+    }
+    const QString t = QFontMetricsF(f).elidedText(tekst, Qt::ElideRight, szerokosc);
+    napis(p, mm, flagi | Qt::TextSingleLine, f, t);
 }
 
 // A label that sizes itself to its text, its top-left corner at the place.
@@ -122,6 +154,8 @@ QString linie(QString tekst)
 
 void wizytowka(QPainter &p, const Arkusz_Wizytowek &a, const Wizytowka &w)
 {
+    if (w.Pusta)
+        return;
     const QFont naglowek = czcionka(Rodzina_Calibri(), 14, true, true);
     const QFont krok = czcionka(Rodzina_Arial_Narrow(), 10, true, false);
 
@@ -151,7 +185,50 @@ void wizytowka(QPainter &p, const Arkusz_Wizytowek &a, const Wizytowka &w)
     }
     p.drawImage(Ramka_Kluczyka, Obrazek_Kluczyk());
     p.drawImage(Ramka_Chasza, Obrazek_Chasz());
-    napis(p, Miejsce_Adresu, czcionka(Rodzina_Arial_Narrow(), 12, false, false), w.Adres);
+    napis_dopasowany(p, Pole_Adresu_Karty, Qt::AlignLeft | Qt::AlignTop, czcionka(Rodzina_Arial_Narrow(), 12, false, false), w.Adres);
+    napis_dopasowany(p, Pole_Mieszkanca, Qt::AlignLeft | Qt::AlignVCenter, czcionka(Rodzina_Arial_Narrow(), 10, true, false),
+                     w.Mieszkaniec);
+}
+
+QPointF miejsce_karty(int k)
+{
+    return {Margines_Wizytowek + (k % 2) * Szerokosc_Wizytowki, Margines_Wizytowek + (k / 2) * Wysokosc_Wizytowki};
+}
+
+void mieszkancy(QPainter &p, const Arkusz_Tabeli_Kodow &t)
+{
+    if (t.Mieszkancy.isEmpty())
+        return;
+    const QFont glowka = czcionka(Rodzina_Arial(), 8, true, false);
+    const QFont zwykla = czcionka(Rodzina_Arial(), 8, false, false);
+    const int bloki = int((t.Mieszkancy.size() + Wierszy_w_Bloku - 1) / Wierszy_w_Bloku);
+    for (int b = 0; b < bloki; ++b) {
+        const double x0 = Ramka_Tabeli.left() + b * Blok_Szerokosc;
+        double x = x0;
+        for (int c = 0; c < 3; ++c) {
+            const QRectF r(x + 0.8, Mieszkancy_Y, Kolumny_Mieszkancow[c] - 1.6, Wiersz_Mieszkanca);
+            napis_dopasowany(p, r, (c == 2 ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter, glowka, t.Naglowki_Mieszkancow[c]);
+            x += Kolumny_Mieszkancow[c];
+        }
+        p.setPen(QPen(Qt::black, Linia_Reguly));
+        p.drawLine(QPointF(x0, Mieszkancy_Y + Wiersz_Mieszkanca), QPointF(x0 + Blok_Szerokosc - 1.0, Mieszkancy_Y + Wiersz_Mieszkanca));
+        p.setPen(QPen(Qt::black, Linia_Cienka));
+        for (int r = 0; r < Wierszy_w_Bloku; ++r) {
+            const qsizetype i = qsizetype(b) * Wierszy_w_Bloku + r;
+            if (i >= t.Mieszkancy.size())
+                break;
+            const auto &m = t.Mieszkancy.at(i);
+            const double y = Mieszkancy_Y + (r + 1) * Wiersz_Mieszkanca;
+            const QString pola[3] = {QString::number(m.lokal), m.kod, m.nazwisko};
+            x = x0;
+            for (int c = 0; c < 3; ++c) {
+                const QRectF k(x + 0.8, y, Kolumny_Mieszkancow[c] - 1.6, Wiersz_Mieszkanca);
+                napis_dopasowany(p, k, (c == 2 ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter, zwykla, pola[c]);
+                x += Kolumny_Mieszkancow[c];
+            }
+            p.drawLine(QPointF(x0, y + Wiersz_Mieszkanca), QPointF(x0 + Blok_Szerokosc - 1.0, y + Wiersz_Mieszkanca));
+        }
+    }
 }
 
 } // namespace
@@ -184,7 +261,7 @@ void Rysuj_Arkusz_Wizytowek(QPainter &p, const Arkusz_Wizytowek &a)
     p.setRenderHint(QPainter::Antialiasing);
     for (int k = 0; k < Liczba_Wizytowek; ++k) {
         p.save();
-        p.translate(Margines_Wizytowek + (k % 2) * Szerokosc_Wizytowki, Margines_Wizytowek + (k / 2) * Wysokosc_Wizytowki);
+        p.translate(miejsce_karty(k));
         wizytowka(p, a, a.Karty[k]);
         p.restore();
     }
@@ -200,7 +277,7 @@ void Rysuj_Arkusz_Tabeli_Kodow(QPainter &p, const Arkusz_Tabeli_Kodow &t)
     ramka(p, Ramka_Naglowka, Linia_Ramki);
     napis(p, Miejsce_Tytulu, czcionka(Rodzina_Arial(), 8, false, false), t.Tytul);
     napis(p, Miejsce_Numeru_Tabeli, czcionka(Rodzina_Arial(), 16, true, true), t.Numer);
-    napis(p, Pole_Adresu, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, czcionka(Rodzina_Arial(), 12, true, false), t.Adres);
+    napis_dopasowany(p, Pole_Adresu, Qt::AlignHCenter | Qt::AlignTop, czcionka(Rodzina_Arial(), 12, true, false), t.Adres);
     napis(p, Miejsce_Nazwy_Tabeli, czcionka(Rodzina_Arial(), 8, false, false), Nazwa_Urzadzenia);
 
     p.translate(0, Pasek_Naglowka);
@@ -246,23 +323,58 @@ void Rysuj_Arkusz_Tabeli_Kodow(QPainter &p, const Arkusz_Tabeli_Kodow &t)
     p.rotate(-90);
     napis(p, QRectF(0, 0, Pasek_Noty.height(), Pasek_Noty.width()), srodek, czcionka(Rodzina_Arial(), 7, false, true), t.Nota);
     p.restore();
+    p.translate(0, -Pasek_Naglowka);
+
+    mieszkancy(p, t);
+    // The footer tells two printouts apart: the day on the left, the description on the right.
+    const QFont stopka = czcionka(Rodzina_Arial(), 8, false, false);
+    napis_dopasowany(p, Pole_Stopki, Qt::AlignLeft | Qt::AlignVCenter, stopka, t.Data);
+    const double data = t.Data.isEmpty() ? 0.0 : QFontMetricsF(stopka).horizontalAdvance(t.Data) / Setne + 4.0;
+    napis_dopasowany(p, Pole_Stopki.adjusted(data, 0, 0, 0), Qt::AlignRight | Qt::AlignVCenter, stopka, t.Opis);
     p.restore();
 }
 
-void Rysuj_Arkusz(QPainter &p, const Arkusz &a)
+QRectF Pole_Adresu_Tabeli()
+{
+    return Pole_Adresu.translated(Margines_Tabeli_Lewy, Margines_Tabeli_Gorny);
+}
+
+QRectF Pole_Adresu_Wizytowki(int k)
+{
+    return Pole_Adresu_Karty.translated(miejsce_karty(k));
+}
+
+QRectF Pole_Mieszkanca_Wizytowki(int k)
+{
+    return Pole_Mieszkanca.translated(miejsce_karty(k));
+}
+
+int Liczba_Stron(const Arkusz &a)
+{
+    return a.tryb == Arkusz_Wizytowki && !a.strony.isEmpty() ? int(a.strony.size()) : 1;
+}
+
+void Rysuj_Strone(QPainter &p, const Arkusz &a, int strona)
 {
     if (a.tryb == Arkusz_Tabela_Kodow)
         Rysuj_Arkusz_Tabeli_Kodow(p, a.tabela);
+    else if (!a.strony.isEmpty())
+        Rysuj_Arkusz_Wizytowek(p, a.strony.value(strona));
     else
         Rysuj_Arkusz_Wizytowek(p, a.wizytowki);
 }
 
-void Drukuj_Arkusz(QPainter &p, int szerokosc, int wysokosc, const Arkusz &a)
+void Rysuj_Arkusz(QPainter &p, const Arkusz &a)
+{
+    Rysuj_Strone(p, a, 0);
+}
+
+void Drukuj_Arkusz(QPainter &p, int szerokosc, int wysokosc, const Arkusz &a, int strona)
 {
     p.save();
     Ustaw_Milimetry(p, QRectF(QPointF(Wciecie_Lewe_Gorne, Wciecie_Lewe_Gorne),
                               QPointF(szerokosc - Wciecie_Prawe_Dolne, wysokosc - Wciecie_Prawe_Dolne)));
-    Rysuj_Arkusz(p, a);
+    Rysuj_Strone(p, a, strona);
     p.restore();
     if (a.tryb == Arkusz_Tabela_Kodow) {
         const int y = wysokosc / 2 + Wciecie_Lewe_Gorne;
@@ -288,8 +400,14 @@ QString Zapisz_PDF(const QString &sciezka, const Arkusz &a)
             plik.cancelWriting();
             return QDir::toNativeSeparators(sciezka);
         }
-        Ustaw_Milimetry(p, QRectF(0, 0, pdf.width(), pdf.height()));
-        Rysuj_Arkusz(p, a);
+        for (int s = 0; s < Liczba_Stron(a); ++s) {
+            if (s > 0)
+                pdf.newPage();
+            p.save();
+            Ustaw_Milimetry(p, QRectF(0, 0, pdf.width(), pdf.height()));
+            Rysuj_Strone(p, a, s);
+            p.restore();
+        }
         p.end();
     }
     if (!plik.commit())

@@ -29,13 +29,26 @@ struct Arkusz
     Tryb_Arkusza tryb = Arkusz_Wizytowki;
     Arkusz_Wizytowek wizytowki;
     Arkusz_Tabeli_Kodow tabela;
+    // Name cards of a whole run, ten a page; when empty the cards are the one sheet above.
+    QList<Arkusz_Wizytowek> strony;
 };
+
+// Pages of the sheet (at least 1), and page `strona` (from 0) of it.
+int Liczba_Stron(const Arkusz &a);
+void Rysuj_Strone(QPainter &p, const Arkusz &a, int strona);
 
 // Each paints one whole A4 page; the painter's units must be millimetres from the
 // paper's top-left corner (see Ustaw_Milimetry).
 void Rysuj_Arkusz_Wizytowek(QPainter &p, const Arkusz_Wizytowek &a);
 void Rysuj_Arkusz_Tabeli_Kodow(QPainter &p, const Arkusz_Tabeli_Kodow &t);
+// The first page.
 void Rysuj_Arkusz(QPainter &p, const Arkusz &a);
+
+// Fields whose text shrinks to fit (millimetres on the page): the code list's address,
+// and the address line and the resident's line of card k (0 to 9).
+QRectF Pole_Adresu_Tabeli();
+QRectF Pole_Adresu_Wizytowki(int k);
+QRectF Pole_Mieszkanca_Wizytowki(int k);
 
 // Maps the A4 page onto cel, a rectangle in the painter's present units.
 void Ustaw_Milimetry(QPainter &p, const QRectF &cel);
@@ -43,8 +56,8 @@ void Ustaw_Milimetry(QPainter &p, const QRectF &cel);
 // The printed page: the sheet stretched into the printable area (0, 0, szerokosc,
 // wysokosc device pixels) less 10 pixels at the left and top and 20 at the right and
 // bottom; the code table gets a fold line across the middle as well.
-void Drukuj_Arkusz(QPainter &p, int szerokosc, int wysokosc, const Arkusz &a);
+void Drukuj_Arkusz(QPainter &p, int szerokosc, int wysokosc, const Arkusz &a, int strona = 0);
 
-// Writes the sheet as a one-page vector PDF. Returns the platform's message naming the
+// Writes the sheet as a vector PDF, every page of it. Returns the platform's message naming the
 // file when it cannot be written, and then leaves no file behind; empty on success.
 QString Zapisz_PDF(const QString &sciezka, const Arkusz &a);

@@ -238,7 +238,7 @@ void tst_cli::refusals_data()
     QTest::newRow("wrong password")      << QStringList{"read", wynik, sim, "--sim-password=1234"} << 4 << l(WJ(737));
     QTest::newRow("no terminal, no --yes") << QStringList{"write", dobry.fileName(), sim} << 5 << l("standard input is not a terminal*");
     QTest::newRow("password not digits") << QStringList{"read", wynik, sim, "--password", "2846abcd"} << 2 << l("--password*");
-    QTest::newRow("unknown command")     << QStringList{"fetch", wynik} << 2 << l("fetch is not a command: read, write, restore, show, diff, cards, codes or set-table");
+    QTest::newRow("unknown command")     << QStringList{"fetch", wynik} << 2 << l("fetch is not a command: read, write, restore, show, diff, cards, codes, set-table, export-csv or import-csv");
     QTest::newRow("codes, no number")    << QStringList{"codes"} << 2 << l("codes takes one code table number");
     QTest::newRow("codes 10000")         << QStringList{"codes", "10000"} << 2 << l("10000 is not a code table number 0 to 9999");
     QTest::newRow("codes, not digits")   << QStringList{"codes", "12a"} << 2 << l("12a is not a code table number 0 to 9999");
@@ -353,6 +353,26 @@ void tst_cli::codesListsATableByTens()
         while (linia.endsWith(QLatin1Char(' ')))
             linia.chop(1);
         oczekiwane << linia;
+    }
+    // Then every weak code (all digits equal, or a straight run) and every shared one.
+    const QStringList lokale = kody.mid(0, 64);
+    for (int n = 1; n <= 64; ++n) {
+        const QString &k = lokale[n - 1];
+        QStringList zdania;
+        if (k == QString(4, k[0]))
+            zdania << WJ(1120).arg(n).arg(k, WJ(1121));
+        else if (QStringLiteral("0123456789").contains(k))
+            zdania << WJ(1120).arg(n).arg(k, WJ(1122));
+        else if (QStringLiteral("9876543210").contains(k))
+            zdania << WJ(1120).arg(n).arg(k, WJ(1123));
+        QStringList inne;
+        for (int m = 1; m <= 64; ++m)
+            if (m != n && lokale[m - 1] == k)
+                inne << QString::number(m);
+        if (!inne.isEmpty())
+            zdania << WJ(1124).arg(n).arg(k, inne.join(QStringLiteral(", ")));
+        if (!zdania.isEmpty())
+            oczekiwane << zdania.join(QLatin1Char(' '));
     }
     QCOMPARE(QString::fromLocal8Bit(w.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts), oczekiwane);
 }

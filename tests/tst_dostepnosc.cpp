@@ -95,8 +95,8 @@ void Przejdz(QAccessibleInterface *i, QStringList &bledy, QStringList &kontrolki
     const QAccessible::Role r = i->role();
     if (Kontrolka(r)) {
         const QString nazwa = Nazwa(i);
-        // A table, and a list (the toolkit's same interface), reports its name again as its
-        // value; it holds its values in its cells or items.
+        // A table, and a list (to the platform a table of one column), reports its name
+        // again as its value; it holds its values in its cells.
         const bool tabela = r == QAccessible::Table || r == QAccessible::List;
         const QString wartosc = tabela ? QString() : i->text(QAccessible::Value).trimmed();
         kontrolki << nazwa;
@@ -146,8 +146,7 @@ void tst_dostepnosc::walk_data()
     QTest::addColumn<QString>("okno");
     const char *okna[] = {"main window", "service tab", "code page", "parameters page", "ringing page",
                           "ringing page, all apartments", "code table", "name cards", "login", "rename",
-                          "help", "cable", "about", "write preview",
-                          "restore backup"};
+                          "help", "cable", "about", "write preview", "restore backup", "import preview"};
     for (const char *j : {"0", "1"})
         for (const char *o : okna)
             QTest::addRow("%s, %s", o, *j == '0' ? "Polish" : "English") << QByteArray(j) << QString::fromLatin1(o);
@@ -174,6 +173,7 @@ void tst_dostepnosc::walk()
     TForm_Wizytowki::setModalRunner([&](TForm_Wizytowki &d) { sprawdz(d); });
     TForm_Admin::setModalRunner([&](TForm_Admin &d) { sprawdz(d); });
     TForm_Zmiana_Nazwy_Przycisku::setModalRunner([&](TForm_Zmiana_Nazwy_Przycisku &d) { sprawdz(d); });
+    TForm_Import_CSV::setModalRunner([&](TForm_Import_CSV &d) { sprawdz(d); });
     setDialogRunner([&](QDialog &d) { sprawdz(d); });
     TForm_Podglad_Zapisu::setModalRunner([&](TForm_Podglad_Zapisu &d) { sprawdz(d); });
 
@@ -211,6 +211,7 @@ void tst_dostepnosc::walk()
     TForm_Wizytowki::setModalRunner({});
     TForm_Admin::setModalRunner({});
     TForm_Zmiana_Nazwy_Przycisku::setModalRunner({});
+    TForm_Import_CSV::setModalRunner({});
     setDialogRunner({});
     TForm_Podglad_Zapisu::setModalRunner({});
     QCOMPARE(pokazane, 1);

@@ -157,8 +157,8 @@ void tst_ekran::dialogsFit_data()
     QTest::addColumn<QString>("ekran");
     QTest::addColumn<QString>("okno");
     const char *okna[] = {"code page", "parameters page", "ringing page", "code table", "name cards",
-                          "login", "rename", "help", "cable", "about", "write preview",
-                          "restore backup"};
+                          "login", "rename", "help", "cable", "about", "write preview", "restore backup",
+                          "import preview"};
     for (const Ekran &e : Ekrany) {
         if (e.wysokosc >= 1000)
             continue;
@@ -186,6 +186,7 @@ void tst_ekran::dialogsFit()
     TForm_Wizytowki::setModalRunner([&](TForm_Wizytowki &d) { sprawdz(d); });
     TForm_Admin::setModalRunner([&](TForm_Admin &d) { sprawdz(d); });
     TForm_Zmiana_Nazwy_Przycisku::setModalRunner([&](TForm_Zmiana_Nazwy_Przycisku &d) { sprawdz(d); });
+    TForm_Import_CSV::setModalRunner([&](TForm_Import_CSV &d) { sprawdz(d); });
     setDialogRunner([&](QDialog &d) { sprawdz(d); });
     TForm_Podglad_Zapisu::setModalRunner([&](TForm_Podglad_Zapisu &d) { sprawdz(d); });
 
@@ -213,6 +214,7 @@ void tst_ekran::dialogsFit()
     TForm_Wizytowki::setModalRunner({});
     TForm_Admin::setModalRunner({});
     TForm_Zmiana_Nazwy_Przycisku::setModalRunner({});
+    TForm_Import_CSV::setModalRunner({});
     setDialogRunner({});
     TForm_Podglad_Zapisu::setModalRunner({});
 }

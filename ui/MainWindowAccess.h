@@ -56,6 +56,9 @@ public:
     virtual void Kasuj_RTS() = 0;
     virtual void Zglos_Blad_INI(const QString &blad) = 0;
 
+    // For the name cards: a settings file chosen in the open dialog (empty for cancel).
+    virtual QString Wybierz_Plik_Ustawien() = 0;
+
 protected:
     ~MainWindowAccess() = default;
 };

@@ -1,4 +1,5 @@
 #include "ui/Rysowanie_Siatek.h"
+#include "model/Sila_Kodow.h"
 #include "model/StringGrid.h"
 #include <QHeaderView>
 #include <QPainter>
@@ -61,4 +62,17 @@ void Rysuj_Komorke_Kodu(QPainter *p, const QRect &rect, int c, int r, const QStr
     }
     p->fillRect(rect, Tlo_Komorki_Kodu(c, r));
     Pisz_w_Komorce(p, rect, text, niezgodny ? Kolor_Kodu_Niezgodnego : QColor(Qt::black));
+}
+
+void Rysuj_Znak_Uwagi(QPainter *p, const QRect &rect, const Uwaga_Kodu &u)
+{
+    if (u.pusta())
+        return;
+    const QPoint prawyGorny = rect.topRight() + QPoint(1, 0);
+    const QPolygon trojkat{prawyGorny - QPoint(Bok_Znaku_Uwagi, 0), prawyGorny, prawyGorny + QPoint(0, Bok_Znaku_Uwagi)};
+    p->save();
+    p->setPen(Qt::NoPen);
+    p->setBrush(Kolor_Znaku_Uwagi);
+    p->drawPolygon(trojkat);
+    p->restore();
 }

@@ -7,6 +7,7 @@ class QPainter;
 class QTableView;
 class QWidget;
 class StringGrid;
+struct Uwaga_Kodu;
 
 // The program draws the cells of its string grids itself: the codes grid of the main
 // window and of the code table dialog alike, and the other grids' common parts.
@@ -36,3 +37,10 @@ void Pisz_w_Komorce(QPainter *p, const QRect &rect, const QString &text, const Q
 // One cell: a fixed cell grey with one blank before its text, a code cell on its fill,
 // its text red when `niezgodny`.
 void Rysuj_Komorke_Kodu(QPainter *p, const QRect &rect, int c, int r, const QString &text, bool niezgodny);
+
+// Of a weak or shared code: a dark triangle in the cell's top right corner, a shape
+// seen without telling colours apart (the four digits fill the cell's width); the
+// cell's tooltip says why.
+inline const QColor Kolor_Znaku_Uwagi(0x40, 0x20, 0x00);
+constexpr int Bok_Znaku_Uwagi = 7;
+void Rysuj_Znak_Uwagi(QPainter *p, const QRect &rect, const Uwaga_Kodu &u);

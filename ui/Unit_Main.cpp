@@ -641,6 +641,10 @@ void TForm_Main::Zbuduj_Menu()
     Action_Plik_Zapisz_jako_ustawienia = akcja("Action_Plik_Zapisz_jako_ustawienia", 4);
     Action_Plik_Kopie_zapasowe = akcja("Action_Plik_Kopie_zapasowe", 793);
     Action_Plik_Przywroc_kopie = akcja("Action_Plik_Przywroc_kopie", 1088);
+    Action_Plik_Eksport_CSV = akcja("Action_Plik_Eksport_CSV", 1130);
+    Action_Plik_Import_CSV = akcja("Action_Plik_Import_CSV", 1131);
+    connect(Action_Plik_Eksport_CSV, &QAction::triggered, this, &TForm_Main::Action_Plik_Eksport_CSVExecute);
+    connect(Action_Plik_Import_CSV, &QAction::triggered, this, &TForm_Main::Action_Plik_Import_CSVExecute);
     Action_Plik_Zamknij = akcja("Action_Plik_Zamknij", 5);
     connect(Action_Plik_Zamknij, &QAction::triggered, this, &QWidget::close);
     connect(Action_Plik_Nowe_ustawienia, &QAction::triggered, this, &TForm_Main::Action_Plik_Nowe_ustawieniaExecute);
@@ -681,6 +685,8 @@ void TForm_Main::Zbuduj_Menu()
     Menu_Plik->addAction(Action_Plik_Zapisz_jako_ustawienia);
     Menu_Plik->addAction(Action_Plik_Kopie_zapasowe);
     Menu_Plik->addAction(Action_Plik_Przywroc_kopie);
+    Menu_Plik->addAction(Action_Plik_Eksport_CSV);
+    Menu_Plik->addAction(Action_Plik_Import_CSV);
     Menu_Plik->addSeparator()->setObjectName(QStringLiteral("N1"));
     Menu_Plik->addAction(Action_Plik_Zamknij);
 

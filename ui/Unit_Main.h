@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+struct Podglad_Importu;
 struct Wynik_Tiku_USB;
 struct Wynik_VORU;
 struct Zlecenie_VORU;
@@ -135,6 +136,7 @@ public:
     TTabSheet_USB_Test *Zakladka_USB_Test() const { return m_zakladkaUsbTest; }
     // A failure to write vezo.ini, shown once for the run; the empty text shows nothing.
     void Zglos_Blad_INI(const QString &blad) override;
+    QString Wybierz_Plik_Ustawien() override;
     TForm_Help *Form_Help() const { return m_formHelp; }
     TAbout *About() const { return m_about; }
     TO_USB *O_USB() const { return m_oUsb; }
@@ -228,6 +230,10 @@ public:
     // The list of backups; the one chosen is written to the unit exactly.
     void Action_Plik_Przywroc_kopieExecute();
     TForm_Przywracanie_Kopii *Form_Przywracanie_Kopii() const { return m_formPrzywracanie; }
+    // Apartments in and out of a spreadsheet; an import is previewed and applied at once.
+    void Action_Plik_Eksport_CSVExecute();
+    void Action_Plik_Import_CSVExecute();
+    void Zastosuj_Import_CSV(const Podglad_Importu &p);
     // A settings file named outside the open dialog (the command line, a file manager's
     // double-click), opened as the open action opens the file chosen in the dialog.
     void Otworz_Plik_Ustawien(const QString &plik);
@@ -307,6 +313,8 @@ private:
     void Zapisz_Nr_Jezyka();
     // An open or save dialog; `folder` empty: the folder the dialogs last used.
     QString Pokaz_Dialog_Pliku(bool zapis, const QString &folder = QString());
+    // The same dialogs for a CSV file.
+    QString Pokaz_Dialog_CSV(bool zapis);
     // The last write's end (m_ostatniZapis) under the gauge, in the current language.
     void Pokaz_Wynik_Zapisu();
     void Ustaw_Tytul(const QString &plik);
@@ -415,6 +423,8 @@ public:
     QAction *Action_Plik_Zamknij = nullptr;
     QAction *Action_Plik_Kopie_zapasowe = nullptr;
     QAction *Action_Plik_Przywroc_kopie = nullptr;
+    QAction *Action_Plik_Eksport_CSV = nullptr;
+    QAction *Action_Plik_Import_CSV = nullptr;
     QAction *Action_Opcje_Admin = nullptr;
     QAction *ActionOpcjeAdmin1 = nullptr; // its menu item
     QAction *Action_VORU_odczytaj_ustawienia = nullptr;

@@ -1,6 +1,7 @@
 // Settings files: new, open, save, save as, and the window caption.
 #include "lang/Teksty_WJ.h"
 #include "model/Kopie_Ustawien.h"
+#include "model/Mieszkancy.h"
 #include "model/Plik_Ustawien.h"
 #include "ui/Unit_Main.h"
 
@@ -37,6 +38,21 @@ QString TForm_Main::Folder_Dialogow()
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
+QString TForm_Main::Pokaz_Dialog_CSV(bool zapis)
+{
+    const QString title = WJ(zapis ? 1130 : 1131);
+    const QString filter = WJ(1132);
+    if (g_fileAnswerer)
+        return g_fileAnswerer(zapis, title, filter, m_folderDialogow);
+    QFileDialog d(this, title, m_folderDialogow, filter);
+    d.setDefaultSuffix(QStringLiteral("csv"));
+    d.setAcceptMode(zapis ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    d.setFileMode(zapis ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
+        return QString();
+    return d.selectedFiles().first();
+}
+
 QString TForm_Main::Pokaz_Dialog_Pliku(bool zapis, const QString &folder)
 {
     const QString title = WJ(zapis ? 681 : 680);
@@ -64,6 +80,11 @@ QString TForm_Main::Pokaz_Dialog_Pliku(bool zapis, const QString &folder)
     return d.selectedFiles().first();
 }
 
+QString TForm_Main::Wybierz_Plik_Ustawien()
+{
+    return Pokaz_Dialog_Pliku(false);
+}
+
 void TForm_Main::Ustaw_Tytul(const QString &plik)
 {
     setWindowTitle(plik.isEmpty() ? Tytul_Programu : Tytul_Programu + QStringLiteral("  ::  ") + QFileInfo(plik).fileName());
@@ -76,6 +97,13 @@ bool TForm_Main::Zapis_danych_podstawowych_do_pliku()
     // Gathered before the file is touched, so a failure leaves no file half-written.
     if (!D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy()) {
         MessageBox(WJ(777), QString(), Ikona_Uwaga);
+        return false;
+    }
+    // The residents go beside the file, also under a new name; written first, so that a
+    // failure leaves the settings file as it was.
+    const Wynik_Mieszkancow m = Zapisz_Mieszkancow(Nazwa_Pliku_Ustawien, m_tab.Wartosci().Lokatorzy);
+    if (!m.ok) {
+        MessageBox(m.komunikat, QString(), Ikona_Stop);
         return false;
     }
     const Plik_Ustawien::Wynik_Zapisu w =
@@ -113,6 +141,12 @@ bool TForm_Main::Odczyt_danych_podstawowych_z_pliku()
     const Plik_Ustawien::Wynik_Odczytu w = Odczytaj_Plik_Ustawien(Nazwa_Pliku_Ustawien);
     if (w.stan != Plik_Ustawien::Wynik_Odczytu::Wczytany)
         return false;
+    const Wynik_Mieszkancow m = Odczytaj_Mieszkancow(Nazwa_Pliku_Ustawien);
+    if (!m.ok) {
+        MessageBox(m.komunikat, QString(), Ikona_Stop);
+        return false;
+    }
+    m_tab.Ustaw_Mieszkancow(m.mieszkancy);
     D1_Edit_Krotki_Opis->setText(w.opis);
     m_dane = w.dane;
     D1_Dane_Podstawowe_z_Tablicy_do_StringGridow();
@@ -184,5 +218,6 @@ void TForm_Main::Action_Plik_Nowe_ustawieniaExecute()
         Nazwa_Pliku_Ustawien.clear();
         Ustaw_Tytul(QString());
     }
+    m_tab.Ustaw_Mieszkancow(Mieszkancy());
     D1_Wyczysc_Zakladki();
 }

@@ -1,5 +1,6 @@
 // The settings tab at work: drawing, selection and keys of the three grids, and the
 // handlers of the option lists.
+#include "model/Sila_Kodow.h"
 #include "lang/Teksty_WJ.h"
 #include "model/Reguly_Ustawien.h"
 #include "ui/Pole_Cyfr.h"
@@ -120,6 +121,8 @@ void TForm_Main::D1_StringGrid_Kody_LokaliDrawCell(QPainter *p, int c, int r, co
         Wypelnij(p, rect, podswietlenie);
         Pisz_w_Komorce(p, rect, text, niezgodny ? Kolor_Kodu_Niezgodnego : QColor(Qt::black));
     }
+    if (c > 0 && r > 0)
+        Rysuj_Znak_Uwagi(p, rect, Uwaga_Lokalu(m_tab.Wartosci(), SettingsTab::Lokal_Komorki_Kodu(c, r)));
 }
 
 void TForm_Main::D1_StringGrid_ParametryDrawCell(QPainter *p, int c, int r, const QRect &rect)

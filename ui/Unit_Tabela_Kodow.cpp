@@ -2,6 +2,7 @@
 #include <algorithm>
 #include "lang/Teksty_WJ.h"
 #include "model/Kody_Tabeli.h"
+#include "model/Sila_Kodow.h"
 #include "model/SettingsTab.h"
 #include "ui/NumberListModel.h"
 #include "ui/Okno_Dialogu.h"
@@ -101,6 +102,9 @@ TForm_Tabela_Kodow::TForm_Tabela_Kodow(MainWindowAccess *main)
                                                   &TForm_Tabela_Kodow::D1_Button_Anuluj_zmiane_ParametrowClick);
     // Enter cancels.
     D1_Button_Anuluj_zmiane_Parametrow->setDefault(true);
+    Label_Uwagi_Tabeli = new QLabel(this);
+    Label_Uwagi_Tabeli->setObjectName(QStringLiteral("Label_Uwagi_Tabeli"));
+    Button_Nastepna_Bez_Uwag = przycisk("Button_Nastepna_Bez_Uwag", &TForm_Tabela_Kodow::Button_Nastepna_Bez_UwagClick);
 
     auto *uklad = new QVBoxLayout(this);
     uklad->setSizeConstraint(QLayout::SetFixedSize);
@@ -110,7 +114,9 @@ TForm_Tabela_Kodow::TForm_Tabela_Kodow(MainWindowAccess *main)
     numer->addWidget(Label234);
     numer->addWidget(D1_ComboBox_Nr_Tabeli_Kodow);
     numer->addStretch(1);
+    numer->addWidget(Button_Nastepna_Bez_Uwag);
     uklad->addLayout(numer);
+    uklad->addWidget(Label_Uwagi_Tabeli);
     uklad->addWidget(D1_CheckBox_Czy_zaznaczac_kody);
     auto *przyciski = new QHBoxLayout;
     przyciski->addWidget(D1_Button_Generuj_tabele_kodow);
@@ -177,6 +183,20 @@ void TForm_Tabela_Kodow::Ustaw_Teksty()
     D1_Button_Anuluj_zmiane_Parametrow->setText(WJ(455));
     D1_ComboBox_Nr_Tabeli_Kodow->setAccessibleName(WJ(451));
     D1_StringGrid_Kody_Lokali->setAccessibleName(WJ(1100));
+    Button_Nastepna_Bez_Uwag->setText(WJ(1127));
+    Pokaz_Uwagi_Tabeli();
+}
+
+void TForm_Tabela_Kodow::Pokaz_Uwagi_Tabeli()
+{
+    Label_Uwagi_Tabeli->setText(Tekst_Liczby_Uwag(Uwagi_Tabeli(Wybrany_Numer())));
+}
+
+void TForm_Tabela_Kodow::Button_Nastepna_Bez_UwagClick()
+{
+    const int n = Nastepna_Tabela_Bez_Uwag(Wybrany_Numer() + 1);
+    if (n >= 0)
+        D1_ComboBox_Nr_Tabeli_Kodow->setCurrentIndex(n);
 }
 
 void TForm_Tabela_Kodow::D1_ComboBox_Nr_Tabeli_KodowChange()
@@ -184,6 +204,7 @@ void TForm_Tabela_Kodow::D1_ComboBox_Nr_Tabeli_KodowChange()
     // Only the marks follow the number; the codes stay until generate.
     SetCodeTable(Wybrany_Numer());
     D1_StringGrid_Kody_Lokali->viewport()->update();
+    Pokaz_Uwagi_Tabeli();
 }
 
 void TForm_Tabela_Kodow::D1_CheckBox_Czy_zaznaczac_kodyClick()

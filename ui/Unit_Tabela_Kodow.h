@@ -62,6 +62,11 @@ public:
     QPushButton *D1_Button_Generuj_tabele_kodow = nullptr;
     QPushButton *D1_Button_Zatwierdz_zmiane_Parametrow = nullptr;
     QPushButton *D1_Button_Anuluj_zmiane_Parametrow = nullptr;
+    // How many weak and shared codes the chosen table gives, and the way to the next
+    // table that gives none.
+    QLabel *Label_Uwagi_Tabeli = nullptr;
+    QPushButton *Button_Nastepna_Bez_Uwag = nullptr;
+    void Button_Nastepna_Bez_UwagClick();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -69,6 +74,7 @@ protected:
 
 private:
     void Ustaw_Teksty();
+    void Pokaz_Uwagi_Tabeli();
     int Wybrany_Numer() const;
     // A digit typed into the closed list: digits typed in a row make the number.
     void Wpisz_Cyfre(QChar cyfra);

@@ -1,5 +1,6 @@
 #include "ui/Unit_Wizytowki.h"
 #include "lang/Teksty_WJ.h"
+#include "model/Plik_Ustawien.h"
 #include "model/SettingsTab.h"
 #include "ui/MainWindowAccess.h"
 #include "ui/Drukowanie_Tekstu.h"
@@ -7,6 +8,8 @@
 #include "ui/Okno_Dialogu.h"
 
 #include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QDate>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -94,6 +97,9 @@ TForm_Wizytowki::TForm_Wizytowki(MainWindowAccess *main) : QDialog(main->Okno())
     D1_Edit_Adres = nowy<QLineEdit>("D1_Edit_Adres", GroupBox3);
     D1_Edit_Adres->setMaxLength(Najdluzszy_Adres);
     D1_Button_Przygotuj_wizytowki = nowy<QPushButton>("D1_Button_Przygotuj_wizytowki", GroupBox3);
+    CheckBox_Mieszkancy = nowy<QCheckBox>("CheckBox_Mieszkancy", GroupBox3);
+    Button_Wszystkie_Wizytowki = nowy<QPushButton>("Button_Wszystkie_Wizytowki", GroupBox3);
+    Button_Zmienione_Od_Pliku = nowy<QPushButton>("Button_Zmienione_Od_Pliku", GroupBox3);
     QLabel *l1 = etykieta("Label1", GroupBox3, true);
     QLabel *l2 = etykieta("Label2", GroupBox3);
     QLabel *l3 = etykieta("Label3", GroupBox3);
@@ -109,7 +115,8 @@ TForm_Wizytowki::TForm_Wizytowki(MainWindowAccess *main) : QDialog(main->Okno())
         kremowe_tlo(w);
     // Enter in the fields closes the dialog through the default button, not a prepare
     // button that happens to have the focus last.
-    for (QPushButton *b : {D1_Button_Przygotuj_wizytowki, D1_Button_Przygotuj_tabele_kodow, Button2, Button_Zapisz_PDF})
+    for (QPushButton *b : {D1_Button_Przygotuj_wizytowki, D1_Button_Przygotuj_tabele_kodow, Button2, Button_Zapisz_PDF,
+                           Button_Wszystkie_Wizytowki, Button_Zmienione_Od_Pliku})
         b->setAutoDefault(false);
 
     g->addWidget(l231);
@@ -122,7 +129,12 @@ TForm_Wizytowki::TForm_Wizytowki(MainWindowAccess *main) : QDialog(main->Okno())
     g->addWidget(Edit_Przesuniecie_nr_lokalu);
     g->addWidget(l8);
     g->addWidget(D1_Edit_Adres);
+    g->addWidget(CheckBox_Mieszkancy);
     g->addWidget(D1_Button_Przygotuj_wizytowki);
+    auto *seria = new QHBoxLayout;
+    seria->addWidget(Button_Wszystkie_Wizytowki);
+    seria->addWidget(Button_Zmienione_Od_Pliku);
+    g->addLayout(seria);
     g->addSpacing(16);
     g->addWidget(l1);
     g->addWidget(l2);
@@ -144,6 +156,9 @@ TForm_Wizytowki::TForm_Wizytowki(MainWindowAccess *main) : QDialog(main->Okno())
     podpis(l5, 505);
     podpis(l8, 506);
     podpis(D1_Button_Przygotuj_wizytowki, 507);
+    podpis(CheckBox_Mieszkancy, 1152);
+    podpis(Button_Wszystkie_Wizytowki, 1150);
+    podpis(Button_Zmienione_Od_Pliku, 1151);
     podpis(l1, 508);
     podpis(l2, 509);
     podpis(l3, 510);
@@ -192,6 +207,16 @@ TForm_Wizytowki::TForm_Wizytowki(MainWindowAccess *main) : QDialog(main->Okno())
     QRPreview1->setSizePolicy(sp);
 
     connect(D1_Button_Przygotuj_wizytowki, &QPushButton::clicked, this, &TForm_Wizytowki::D1_Button_Przygotuj_wizytowkiClick);
+    connect(Button_Wszystkie_Wizytowki, &QPushButton::clicked, this, &TForm_Wizytowki::Button_Wszystkie_WizytowkiClick);
+    connect(Button_Zmienione_Od_Pliku, &QPushButton::clicked, this, &TForm_Wizytowki::Button_Zmienione_Od_PlikuClick);
+    connect(CheckBox_Mieszkancy, &QCheckBox::toggled, this, [this] {
+        if (m_arkusz.tryb != Arkusz_Wizytowki)
+            return;
+        if (m_seria)
+            Pokaz_Wizytowki_Adresow(m_adresySerii);
+        else
+            D1_Button_Przygotuj_wizytowkiClick();
+    });
     connect(D1_Button_Przygotuj_tabele_kodow, &QPushButton::clicked, this, &TForm_Wizytowki::D1_Button_Przygotuj_tabele_kodowClick);
     connect(Button2, &QPushButton::clicked, this, &TForm_Wizytowki::Button2Click);
     connect(Button_Zapisz_PDF, &QPushButton::clicked, this, &TForm_Wizytowki::Zapisz_PDFClick);
@@ -203,6 +228,8 @@ TForm_Wizytowki::TForm_Wizytowki(MainWindowAccess *main) : QDialog(main->Okno())
     connect(D1_Edit_Adres, &QLineEdit::textChanged, this, [this] {
         if (m_arkusz.tryb == Arkusz_Tabela_Kodow)
             D1_Button_Przygotuj_tabele_kodowClick();
+        else if (m_seria)
+            Pokaz_Wizytowki_Adresow(m_adresySerii);
         else
             D1_Button_Przygotuj_wizytowkiClick();
     });
@@ -213,7 +240,9 @@ TForm_Wizytowki::~TForm_Wizytowki() = default;
 void TForm_Wizytowki::Ustaw_Teksty()
 {
     for (const auto &[o, i] : m_podpisy) {
-        if (auto *l = qobject_cast<QLabel *>(o))
+        if (auto *c = qobject_cast<QCheckBox *>(o))
+            c->setText(WJ(i));
+        else if (auto *l = qobject_cast<QLabel *>(o))
             l->setText(WJ(i));
         else if (auto *b = qobject_cast<QAbstractButton *>(o)) {
             if (qobject_cast<QToolButton *>(o)) {
@@ -233,7 +262,7 @@ void TForm_Wizytowki::Ustaw_Teksty()
 
 void TForm_Wizytowki::FormShow()
 {
-    m_dane = Dane_Wizytowek_z_Zakladki(m_main->Zakladka().Wartosci());
+    m_dane = Dane_Wizytowek_z_Zakladki(m_main->Zakladka().Wartosci(), QDate::currentDate());
     {
         const QSignalBlocker b(D1_ComboBox_Nr_lokalu_Od);
         D1_ComboBox_Nr_lokalu_Od->setCurrentIndex(Pozycja_Pierwszego_Adresu(m_dane.F));
@@ -266,9 +295,54 @@ void TForm_Wizytowki::Pokaz_Modalnie()
 void TForm_Wizytowki::D1_Button_Przygotuj_wizytowkiClick()
 {
     const int pierwszy = D1_ComboBox_Nr_lokalu_Od->currentText().toInt();
-    m_wizytowki = Przygotuj_Wizytowki(m_dane, pierwszy, Edit_Przesuniecie_nr_lokalu->text().toInt(), D1_Edit_Adres->text());
+    m_wizytowki = Przygotuj_Wizytowki(m_dane, pierwszy, Edit_Przesuniecie_nr_lokalu->text().toInt(), D1_Edit_Adres->text(),
+                                      CheckBox_Mieszkancy->isChecked());
     m_arkusz.wizytowki = m_wizytowki;
+    m_arkusz.strony.clear();
+    m_seria = false;
     Pokaz_Arkusz(Arkusz_Wizytowki);
+}
+
+void TForm_Wizytowki::Pokaz_Wizytowki_Adresow(const QList<int> &adresy)
+{
+    m_arkusz.strony = Przygotuj_Wizytowki_Adresow(m_dane, adresy, Edit_Przesuniecie_nr_lokalu->text().toInt(),
+                                                  D1_Edit_Adres->text(), CheckBox_Mieszkancy->isChecked());
+    m_wizytowki = m_arkusz.strony.value(0);
+    m_arkusz.wizytowki = m_wizytowki;
+    m_seria = true;
+    m_adresySerii = adresy;
+    Pokaz_Arkusz(Arkusz_Wizytowki);
+}
+
+void TForm_Wizytowki::Button_Wszystkie_WizytowkiClick()
+{
+    Pokaz_Wizytowki_Adresow(Obslugiwane_Adresy(m_dane));
+}
+
+void TForm_Wizytowki::Button_Zmienione_Od_PlikuClick()
+{
+    const QString plik = m_main->Wybierz_Plik_Ustawien();
+    if (plik.isEmpty())
+        return;
+    const Plik_Ustawien::Wynik_Odczytu w = Plik_Ustawien::Odczytaj(plik);
+    if (w.stan == Plik_Ustawien::Wynik_Odczytu::Blad) {
+        m_main->MessageBox(w.komunikat, QString(), Przyciski_OK | Ikona_Stop);
+        return;
+    }
+    if (w.stan == Plik_Ustawien::Wynik_Odczytu::Odrzucony) {
+        const QString t = WJ(w.nr_tekstu);
+        m_main->MessageBox(t.contains(QLatin1String("%1")) ? t.arg(QDir::toNativeSeparators(plik)) : t, QString(),
+                           Przyciski_OK | Ikona_Uwaga);
+        return;
+    }
+    Ustawienia stary;
+    stary.Pokaz_Obraz(w.dane);
+    const QList<int> adresy = Zmienione_Adresy(m_dane, Dane_Wizytowek_z_Zakladki(stary).Kody_Wizytowek);
+    if (adresy.isEmpty()) {
+        m_main->MessageBox(WJ(1155).arg(QDir::toNativeSeparators(plik)), QString(), Przyciski_OK | Ikona_Informacja);
+        return;
+    }
+    Pokaz_Wizytowki_Adresow(adresy);
 }
 
 void TForm_Wizytowki::D1_Button_Przygotuj_tabele_kodowClick()
@@ -302,8 +376,14 @@ void TForm_Wizytowki::Pasek_Przewijania(bool widoczny)
 void TForm_Wizytowki::Rysuj_Podglad(QPrinter *printer)
 {
     QPainter p(printer);
-    Ustaw_Milimetry(p, QRectF(0, 0, printer->width(), printer->height()));
-    Rysuj_Arkusz(p, m_arkusz);
+    for (int s = 0; s < Liczba_Stron(m_arkusz); ++s) {
+        if (s > 0)
+            printer->newPage();
+        p.save();
+        Ustaw_Milimetry(p, QRectF(0, 0, printer->width(), printer->height()));
+        Rysuj_Strone(p, m_arkusz, s);
+        p.restore();
+    }
 }
 
 void TForm_Wizytowki::D1_SpeedButton_Fit_To_WindowClick()
@@ -324,16 +404,22 @@ void TForm_Wizytowki::D1_SpeedButton_Pomniejsz_podgladClick() { Zmien_Powiekszen
 void TForm_Wizytowki::Button2Click()
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setFromTo(1, 1);
+    const int strony = Liczba_Stron(m_arkusz);
+    printer.setFromTo(1, strony);
     const bool drukuj = Pokaz_Dialog_Drukowania(this, printer);
     if (!drukuj)
         return;
+    // Every page of a run goes out as one job.
     QPainter p;
     bool ok = p.begin(&printer);
-    if (ok) {
-        Drukuj_Arkusz(p, printer.width(), printer.height(), m_arkusz);
-        ok = p.end() && printer.printerState() != QPrinter::Error;
+    for (int s = 0; ok && s < strony; ++s) {
+        if (s > 0)
+            ok = printer.newPage();
+        if (ok)
+            Drukuj_Arkusz(p, printer.width(), printer.height(), m_arkusz, s);
     }
+    if (p.isActive())
+        ok = p.end() && ok && printer.printerState() != QPrinter::Error;
     if (!ok)
         m_main->MessageBox(WJ(781), QString(), Przyciski_OK | Ikona_Stop);
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -41,6 +42,10 @@ public:
 
     void D1_Button_Przygotuj_wizytowkiClick();
     void D1_Button_Przygotuj_tabele_kodowClick();
+    // Every served address's card, ten a page; only those whose code differs from a
+    // settings file chosen in the open dialog.
+    void Button_Wszystkie_WizytowkiClick();
+    void Button_Zmienione_Od_PlikuClick();
     void Button2Click();
     void Zapisz_PDFClick();
     void D1_SpeedButton_Fit_To_WindowClick();
@@ -52,6 +57,8 @@ public:
     const Arkusz_Wizytowek &Wizytowki() const { return m_wizytowki; }
     const Arkusz_Tabeli_Kodow &Tabela_Kodow() const { return m_tabela; }
     const Dane_Wizytowek &Dane() const { return m_dane; }
+    // The sheet the preview shows, every page of it.
+    const Arkusz &Arkusz_Podgladu() const { return m_arkusz; }
     QPrintPreviewWidget *QRPreview1 = nullptr;
 
     QGroupBox *GroupBox3 = nullptr;
@@ -59,6 +66,9 @@ public:
     QLineEdit *Edit_Przesuniecie_nr_lokalu = nullptr;
     QLineEdit *D1_Edit_Adres = nullptr;
     QPushButton *D1_Button_Przygotuj_wizytowki = nullptr;
+    QCheckBox *CheckBox_Mieszkancy = nullptr;
+    QPushButton *Button_Wszystkie_Wizytowki = nullptr;
+    QPushButton *Button_Zmienione_Od_Pliku = nullptr;
     QPushButton *D1_Button_Przygotuj_tabele_kodow = nullptr;
     QPushButton *Button2 = nullptr;
     QPushButton *Button_Zapisz_PDF = nullptr;
@@ -72,6 +82,10 @@ private:
     void FormShow();
     void Ustaw_Teksty();
     void Pokaz_Arkusz(Tryb_Arkusza tryb);
+    void Pokaz_Wizytowki_Adresow(const QList<int> &adresy);
+    // What the cards show now: the ten from the first address, or a run of addresses.
+    bool m_seria = false;
+    QList<int> m_adresySerii;
     void Pasek_Przewijania(bool widoczny);
     void Rysuj_Podglad(QPrinter *printer);
     void Zmien_Powiekszenie(double o);

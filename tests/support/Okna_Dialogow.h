@@ -2,7 +2,9 @@
 // The main window's dialogs that need nothing prepared, opened by the name a test's table
 // row gives them. False for a name it does not know.
 #include "lang/Teksty_WJ.h"
+#include "model/CSV_Lokali.h"
 #include "ui/Unit_Admin.h"
+#include "ui/Unit_Import_CSV.h"
 #include "ui/Unit_Main.h"
 #include "ui/Unit_Podglad_Zapisu.h"
 #include "ui/Unit_Tabela_Kodow.h"
@@ -50,6 +52,13 @@ inline bool Otworz_Dialog(TForm_Main &w, const QString &okno)
         Otworz_Podglad_Zapisu(w);
     else if (okno == QLatin1String("restore backup"))
         w.Action_Plik_Przywroc_kopie->trigger();
+    else if (okno == QLatin1String("import preview")) {
+        // A change and a refused row, so that both lists have an entry.
+        const Podglad_Importu p = Przejrzyj_Import("Lokal;Mieszkaniec\r\n1;Nowak\r\n99;X\r\n",
+                                                   Lokale_z_Ustawien(w.Zakladka().Wartosci()), 1, 32);
+        TForm_Import_CSV podglad(&w, p, QStringLiteral("lokale.csv"));
+        podglad.Pokaz();
+    }
     else
         return false;
     return true;
