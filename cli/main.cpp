@@ -572,12 +572,14 @@ void addOpcjeLokali(QCommandLineParser &parser)
     parser.addOption({QStringLiteral("names"), QStringLiteral("cards: the resident's name on each card.")});
 }
 
-// The cards command draws with fonts and needs the GUI side of Qt, without a screen.
+// The cards command draws with fonts and needs the GUI side of Qt, without a screen. Any
+// word "cards" counts: the command may follow an option's value ("--lang en cards"), and
+// the GUI side costs another command nothing but time.
 bool poleceniaKart(int argc, char *argv[])
 {
     for (int i = 1; i < argc; ++i) {
-        if (argv[i][0] != '-')
-            return std::string(argv[i]) == "cards";
+        if (std::string(argv[i]) == "cards")
+            return true;
     }
     return false;
 }
