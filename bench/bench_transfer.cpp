@@ -115,7 +115,7 @@ Pomiar zmierz(const QString &port, bool zapis, const QString &kopie)
     const QList<QByteArray> nazwy = zapis ? QList<QByteArray>{"backup", "write", "check"} : QList<QByteArray>{"read"};
     Przebieg_VORU p;
     p.Polaczenie_USB = true;
-    p.Pytanie = [](const Komunikat_VORU &) { return true; };
+    p.Pytanie = [](const Komunikat_VORU &, const Dane_Podstawowe &, const Dane_Podstawowe &) { return true; };
     p.Postep = [&](int pozycja, int) {
         if (pozycja != Dane_Podstawowe::Liczba_Blokow - 1 || odcinki.size() >= nazwy.size())
             return;

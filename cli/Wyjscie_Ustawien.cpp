@@ -6,7 +6,7 @@
 
 namespace {
 // "Bytes without a setting that differ: N (bytes ...)".
-constexpr int Tekst_Bajtow_Bez_Ustawienia = 1097;
+constexpr int Tekst_Roznych_Bajtow = 1097;
 bool g_json = false;
 QString g_strzalka = QStringLiteral("->");
 
@@ -71,9 +71,31 @@ bool Wypisz_Roznice(const QList<Ustawienie> &a, const QList<Ustawienie> &b, cons
             QStringList numery;
             for (int nr : bajty)
                 numery << QString::number(nr);
-            linia(WJ(Tekst_Bajtow_Bez_Ustawienia).arg(bajty.size()).arg(numery.join(QStringLiteral(", "))));
+            linia(WJ(Tekst_Roznych_Bajtow).arg(bajty.size()).arg(numery.join(QStringLiteral(", "))));
         }
         std::fflush(stdout);
     }
     return !roznice.isEmpty() || !bajty.isEmpty();
+}
+
+Podglad_Zapisu Wypisz_Podglad(const Dane_Podstawowe &w_centrali, const Dane_Podstawowe &do_zapisu)
+{
+    // Beside the question, on standard error: standard output keeps the results.
+    const auto wypisz = [](const QString &t) {
+        std::fputs(t.toLocal8Bit().constData(), stderr);
+        std::fputc('\n', stderr);
+    };
+    const Podglad_Zapisu p = Podgladaj_Zapis(w_centrali, do_zapisu, g_strzalka);
+    if (!p.Nic_Sie_Nie_Zmieni()) {
+        if (p.Zmiany.isEmpty()) {
+            wypisz(WJ(1076));
+        } else {
+            wypisz(WJ(1070));
+            for (const QString &l : p.Zmiany)
+                wypisz(QStringLiteral("  ") + l);
+        }
+    }
+    wypisz(Tekst_Bajtow_Bez_Ustawienia(p.Bajty_Bez_Ustawienia));
+    std::fflush(stderr);
+    return p;
 }

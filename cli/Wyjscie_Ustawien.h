@@ -1,4 +1,5 @@
 #pragma once
+#include "model/Podglad_Zapisu.h"
 #include "model/Tekst_Ustawien.h"
 #include <QString>
 
@@ -21,3 +22,7 @@ void Wypisz_Ustawienia(const Ustawienia &u);
 // Every setting that differs, then the bytes without a setting that do (their count and
 // numbers); true when anything does.
 bool Wypisz_Roznice(const QList<Ustawienie> &a, const QList<Ustawienie> &b, const QList<int> &bajty);
+
+// What a write would change, before its question and like it on standard error: the
+// settings that change (or that none will) and the bytes without a setting.
+Podglad_Zapisu Wypisz_Podglad(const Dane_Podstawowe &w_centrali, const Dane_Podstawowe &do_zapisu);

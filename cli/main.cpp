@@ -58,7 +58,7 @@ const char Opis_Statusow[] =
     "Exit status: 0 success; 1 no cable, the cable does not open, the unit does not answer, "
     "a transmission error, or the unit holds other settings than were written; 2 wrong usage; "
     "3 the settings file or the backup cannot be read or written; 4 installer password refused; "
-    "5 the overwrite was not confirmed; 6 the unit did not answer the installer password question. diff: 0 the images are the same, 1 a setting or a byte "
+    "5 the overwrite was not confirmed, or the unit looks like another building's and --other-unit was not given; 6 the unit did not answer the installer password question. diff: 0 the images are the same, 1 a setting or a byte "
     "differs, 3 a file cannot be read.";
 
 const QString &Haslo_Domyslne = Haslo_Instalatora_Domyslne;
@@ -165,9 +165,9 @@ int statusPrzebiegu(const Wynik_VORU &w)
     }
 }
 
-bool zapytaj(const Komunikat_VORU &pytanie)
+bool zapytaj(QString pytanie)
 {
-    std::fputs(Tekst_Komunikatu(pytanie).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toLocal8Bit().constData(), stderr);
+    std::fputs(pytanie.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toLocal8Bit().constData(), stderr);
     std::fputs(QStringLiteral(" [%1/%2] ").arg(WJ(180), WJ(179)).toLocal8Bit().constData(), stderr);
     std::fflush(stderr);
     std::string linia;
@@ -230,6 +230,7 @@ struct Polecenie
     QString haslo;
     bool tak = false;
     bool kopia = true;
+    bool innaCentrala = false; // --other-unit
 };
 
 
@@ -287,11 +288,24 @@ int przebieg(const Polecenie &p)
         }
         blad(0, t);
     };
-    pr.Pytanie = [&](const Komunikat_VORU &k) {
+    // The question shows what the write would change first. A unit that looks like
+    // another building's is written only with --other-unit, whatever else was given.
+    bool obca = false;
+    pr.Pytanie = [&](const Komunikat_VORU &k, const Dane_Podstawowe &w_centrali, const Dane_Podstawowe &do_zapisu) {
+        pasek.zgas();
+        const Podglad_Zapisu podglad = Wypisz_Podglad(w_centrali, do_zapisu);
+        if (podglad.Obca_Centrala()) {
+            blad(0, Ostrzezenie_Obcej_Centrali(podglad));
+            if (!p.innaCentrala) {
+                obca = true;
+                return false;
+            }
+        }
         if (p.tak)
             return true;
-        pasek.zgas();
-        return zapytaj(k);
+        if (podglad.Nic_Sie_Nie_Zmieni())
+            return zapytaj(Tekst_Nic_Sie_Nie_Zmieni());
+        return zapytaj(Tekst_Komunikatu(k));
     };
     // The version retry changes the RTS line as the window does: each failed call is
     // said, and the run goes on.
@@ -321,7 +335,7 @@ int przebieg(const Polecenie &p)
     if (w.stan == Stan_VORU::Blad_Zbierania)
         return blad(Blad_Pliku, QStringLiteral("%1: the settings cannot be gathered for writing").arg(p.plik));
     if (w.stan == Stan_VORU::Odmowa)
-        return Nie_Potwierdzono;
+        return obca ? blad(Nie_Potwierdzono, WJ(1077)) : Nie_Potwierdzono;
     if (!w.ok())
         return statusPrzebiegu(w);
     if (zapis) {
@@ -558,12 +572,14 @@ void addOpcjeLokali(QCommandLineParser &parser)
     parser.addOption({QStringLiteral("names"), QStringLiteral("cards: the resident's name on each card.")});
 }
 
-// The cards command draws with fonts and needs the GUI side of Qt, without a screen.
+// The cards command draws with fonts and needs the GUI side of Qt, without a screen. Any
+// word "cards" counts: the command may follow an option's value ("--lang en cards"), and
+// the GUI side costs another command nothing but time.
 bool poleceniaKart(int argc, char *argv[])
 {
     for (int i = 1; i < argc; ++i) {
-        if (argv[i][0] != '-')
-            return std::string(argv[i]) == "cards";
+        if (std::string(argv[i]) == "cards")
+            return true;
     }
     return false;
 }
@@ -590,7 +606,8 @@ int main(int argc, char *argv[])
         Tytul_Programu + QStringLiteral(" on the command line.\n"
                        "  read FILE.qor    read the unit's settings and save them in FILE.qor\n"
                        "  write FILE.qor   write the settings of FILE.qor to the unit, after saving the\n"
-                       "                   unit's settings as a backup, and read them back to check\n"
+                       "                   unit's settings as a backup and showing what would change,\n"
+                       "                   and read them back to check\n"
                        "  restore FILE.qor write the 256 bytes of FILE.qor (a backup) to the unit exactly,\n"
                        "                   checked the same way\n"
                        "  show FILE.qor    list every setting of FILE.qor (--json: for scripts)\n"
@@ -622,6 +639,10 @@ int main(int argc, char *argv[])
                       QStringLiteral("Installer password: \"2846\" and the unit's four digits (default %1).").arg(Haslo_Domyslne),
                       QStringLiteral("DIGITS"), Haslo_Domyslne});
     parser.addOption({QStringLiteral("yes"), QStringLiteral("write, restore: overwrite the unit's settings without asking; import-csv: import the good rows although some are refused.")});
+    parser.addOption({QStringLiteral("other-unit"),
+                      QStringLiteral("write, restore: write even to a unit whose settings look like another "
+                                     "building's (another code table and most served apartments' codes "
+                                     "different); --yes does not do this.")});
     parser.addOption({QStringLiteral("no-backup"),
                       QStringLiteral("write, restore: no backup of the unit's settings before writing (otherwise "
                                      "saved in %1).").arg(QDir::toNativeSeparators(Kopie_Ustawien::Folder()))});
@@ -715,6 +736,7 @@ int main(int argc, char *argv[])
     if (!cyfry || p.haslo.size() > Najdluzsze_Haslo)
         return blad(Blad_Uzycia, QStringLiteral("--password: %1 is not up to %2 digits").arg(p.haslo).arg(Najdluzsze_Haslo));
     p.tak = parser.isSet(QStringLiteral("yes"));
+    p.innaCentrala = parser.isSet(QStringLiteral("other-unit"));
     p.kopia = !parser.isSet(QStringLiteral("no-backup"));
     return przebieg(p);
 }

@@ -536,6 +536,10 @@ const Wpis_WJ Wpisy_WJ[] = {
            u"This is the right unit, write to it",
            u"Toto je správna ústredňa, zapísať do nej"},
     {1076, u"Żadne ustawienie się nie zmieni.", u"No setting will change.", u"Žiadne nastavenie sa nezmení."},
+    // The write's line when its question was answered No.
+    {1078, u"Nie zapisano: zapis nie został potwierdzony.",
+           u"Not written: the write was not confirmed.",
+           u"Nezapísané: zápis nebol potvrdený."},
     // vezo-cli on a unit that looks like another building's, without the option that allows it.
     {1077, u"Nic nie zostało zapisane. Aby mimo to zapisać do tej centrali, podaj --other-unit.",
            u"Nothing was written. To write to this unit anyway, give --other-unit.",

@@ -181,18 +181,22 @@ Wynik_VORU Odczyt_Zapis_Centrali::Zapisz(Dane_Podstawowe &dane, const Przebieg_V
         zamknij(s);
         return w;
     }
-    const Komunikat_VORU pytanie = Komunikat({{725, 1}, {726, 0}}, Rodzaj_Komunikatu::Pytanie);
-    Stan_VORU bramka = Stan_VORU::Gotowe;
-    if (!p.Pytanie || !p.Pytanie(pytanie)) {
-        w.stan = Stan_VORU::Odmowa;
-    } else if ((bramka = bramkaHasla(p, s)) != Stan_VORU::Gotowe) {
+    Stan_VORU bramka = bramkaHasla(p, s);
+    if (bramka != Stan_VORU::Gotowe) {
         odmowaBramki(p, w, bramka, 730);
     } else if (p.Zbierz && !p.Zbierz(dane, s.wersja)) {
         w.stan = Stan_VORU::Blad_Zbierania;
     } else {
         Wymiana wymiana(m_api, m_clock, s.Uchwyt_USB);
-        if (zapiszKopie(wymiana, p, w))
-            zapiszBloki(wymiana, dane, p, w);
+        Dane_Podstawowe w_centrali;
+        if (odczytajPrzedZapisem(wymiana, p, w, w_centrali)) {
+            // One question, with what the write would change; the backup taken stays.
+            const Komunikat_VORU pytanie = Komunikat({{725, 1}, {726, 0}}, Rodzaj_Komunikatu::Pytanie);
+            if (!p.Pytanie || !p.Pytanie(pytanie, w_centrali, dane))
+                w.stan = Stan_VORU::Odmowa;
+            else
+                zapiszBloki(wymiana, dane, p, w);
+        }
         postep(0);
     }
     zamknij(s);
@@ -234,14 +238,12 @@ void Odczyt_Zapis_Centrali::zapiszBloki(Wymiana &wymiana, const Dane_Podstawowe 
     m_clock.sleepMs(Pauza_Po_Zakonczeniu_ms);
 }
 
-bool Odczyt_Zapis_Centrali::zapiszKopie(Wymiana &wymiana, const Przebieg_VORU &p, Wynik_VORU &w)
+bool Odczyt_Zapis_Centrali::odczytajPrzedZapisem(Wymiana &wymiana, const Przebieg_VORU &p, Wynik_VORU &w,
+                                                 Dane_Podstawowe &w_centrali)
 {
-    if (!p.Zapisz_Kopie)
-        return true;
-    Dane_Podstawowe kopia;
     etap(p, Etap_VORU::Kopia);
     pokazPostep(p, 0, Maks_Postepu_Zapisu);
-    w.blokBledu = czytajBloki(wymiana, kopia, p, Maks_Postepu_Zapisu, nullptr, true);
+    w.blokBledu = czytajBloki(wymiana, w_centrali, p, Maks_Postepu_Zapisu, nullptr, true);
     if (w.blokBledu == Przerwany_Blok) {
         w.blokBledu = -1;
         w.stan = Stan_VORU::Przerwany;
@@ -251,7 +253,9 @@ bool Odczyt_Zapis_Centrali::zapiszKopie(Wymiana &wymiana, const Przebieg_VORU &p
         w.stan = Stan_VORU::Blad_Kopii;
         return false;
     }
-    const Kopie_Ustawien::Wynik k = p.Zapisz_Kopie(kopia);
+    if (!p.Zapisz_Kopie)
+        return true;
+    const Kopie_Ustawien::Wynik k = p.Zapisz_Kopie(w_centrali);
     if (!k.ok) {
         w.stan = Stan_VORU::Kopia_Niezapisana;
         w.bladKopii = k.komunikat;

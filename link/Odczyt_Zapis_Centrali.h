@@ -48,11 +48,11 @@ enum class Stan_VORU {
     Odmowa,           // write: the question was not answered Yes; nothing written
     Blad_Zbierania,   // write: the editors could not be gathered; nothing written
     Blad_Transmisji,  // a block failed for good: 735/736 (read), 727-729 (write)
-    Blad_Kopii,       // write: the unit's blocks could not be read for the backup (blokBledu); nothing written
+    Blad_Kopii,       // write: the unit's blocks could not be read before writing (blokBledu); nothing written
     Kopia_Niezapisana, // write: the backup could not be saved (bladKopii); nothing written
     Brak_Sprawdzenia, // write: the blocks written could not be read back (blokBledu)
     Niezgodny_Odczyt, // write: the blocks read back differ from those sent (blokiRozne)
-    Przerwany,        // cancelled before anything was written: a read, or a write's backup pass
+    Przerwany,        // cancelled before anything was written: a read, or a write's first pass
 };
 
 // The pass a run is in. Only the reading passes can be cancelled: a write pass and its
@@ -92,20 +92,23 @@ struct Przebieg_VORU
     std::function<void(int pozycja, int maksimum)> Postep;
     // A warning or error box, at the moment it is due.
     std::function<void(const Komunikat_VORU &)> Pokaz_Komunikat;
-    // Write: the overwrite question 725 + 726; true for Yes. Unset counts as No.
-    std::function<bool(const Komunikat_VORU &)> Pytanie;
+    // Write: the overwrite question 725 + 726, asked once the unit's image has been read
+    // (and backed up), with that image and the one to be written; true for Yes. Unset
+    // counts as No.
+    std::function<bool(const Komunikat_VORU &, const Dane_Podstawowe &w_centrali, const Dane_Podstawowe &do_zapisu)>
+        Pytanie;
     // Write: gather the editors into the image; false when they cannot be gathered.
     // Unset: the image is written as it stands.
     std::function<bool(Dane_Podstawowe &, int wersja)> Zbierz;
-    // Write: save the unit's image, read after the password gate and before the first
-    // block is written, as a backup. Unset: no backup.
+    // Write: save the unit's image, read after the password gate and before the
+    // question, as a backup. Unset: no backup (the image is read all the same).
     std::function<Kopie_Ustawien::Wynik(const Dane_Podstawowe &)> Zapisz_Kopie;
     // Read: show the complete image in the editors.
     std::function<void(const Dane_Podstawowe &, int wersja)> Pokaz;
     // At the start of each pass.
     std::function<void(Etap_VORU)> Etap;
-    // Asked after the version query and before every block call of a read or a backup
-    // pass; true ends the run there (Przerwany), with nothing shown and nothing written.
+    // Asked after the version query and before every block call of a read or of the
+    // write's first pass; true ends the run there (Przerwany), with nothing shown and nothing written.
     std::function<bool()> Przerwano;
 };
 
@@ -127,8 +130,9 @@ public:
     // blocks read so far are in `dane` while the editors (Pokaz not called) keep theirs.
     Wynik_VORU Odczytaj(Dane_Podstawowe &dane, const Przebieg_VORU &p);
     // The editors gathered into `dane` and the whole image written to the unit: first the
-    // unit's image is read and saved as a backup (when asked for), then the 32 blocks are
-    // written, read back and compared with what was sent, then the closing command goes.
+    // unit's image is read and saved as a backup (when asked for), then the question is
+    // asked with both images; on Yes the 32 blocks are written, read back and compared
+    // with what was sent, then the closing command goes.
     // Only a write whose every block reads back as sent is Gotowe.
     Wynik_VORU Zapisz(Dane_Podstawowe &dane, const Przebieg_VORU &p);
 
@@ -144,8 +148,9 @@ private:
     static void pokazPostep(const Przebieg_VORU &p, int pozycja, int maksimum);
     // The 32 blocks written, read back and compared, then the closing command.
     void zapiszBloki(Wymiana &wymiana, const Dane_Podstawowe &dane, const Przebieg_VORU &p, Wynik_VORU &w);
-    // The backup before a write; false when the run must stop (stan says why).
-    bool zapiszKopie(Wymiana &wymiana, const Przebieg_VORU &p, Wynik_VORU &w);
+    // The unit's image before a write, and its backup; false when the run must stop
+    // (stan says why).
+    bool odczytajPrzedZapisem(Wymiana &wymiana, const Przebieg_VORU &p, Wynik_VORU &w, Dane_Podstawowe &w_centrali);
     // The read-back after a write: stan and blokiRozne say how it compared.
     void sprawdz(Wymiana &wymiana, const Dane_Podstawowe &wyslane, const Przebieg_VORU &p, Wynik_VORU &w);
     // Blocks 0 to 31 into `dane`, each with up to four calls, the gauge at n after block n.

@@ -74,7 +74,9 @@ Przebieg_VORU Pracownik_Kabla::przebieg(const Zlecenie_VORU &z)
     p.Postep = [this](int pozycja, int maksimum) { emit postep(pozycja, maksimum); };
     // A box holds the run where it is, as the gauge shows it, until it is read.
     p.Pokaz_Komunikat = [this](const Komunikat_VORU &k) { czekaj([&] { emit komunikat(k); }); };
-    p.Pytanie = [this](const Komunikat_VORU &k) { return czekaj([&] { emit pytanie(k); }); };
+    p.Pytanie = [this](const Komunikat_VORU &k, const Dane_Podstawowe &w_centrali, const Dane_Podstawowe &do_zapisu) {
+        return czekaj([&] { emit pytanie(k, w_centrali, do_zapisu); });
+    };
     p.Zbierz = [z](Dane_Podstawowe &dane, int) {
         if (z.zebrane)
             dane = z.edytory;

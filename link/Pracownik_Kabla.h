@@ -54,7 +54,7 @@ public:
     // Any other work, in turn with the rest, on the worker's thread.
     void Zlec(std::function<void()> praca);
 
-    // From any thread. Cancel ends a read or a write's backup pass at its next block; the
+    // From any thread. Cancel ends a read or a write's first pass at its next block; the
     // other passes do not look at it.
     void Przerwij() { m_przerwij = true; }
     // Answers what the worker waits for: Yes/No to a question, any value to a box.
@@ -70,9 +70,10 @@ signals:
     void postep(int pozycja, int maksimum);
     void wersja(int odpowiedz);
     void etap(Etap_VORU e);
-    // Both wait for Odpowiedz.
+    // Both wait for Odpowiedz. The question comes with the unit's image and the one to be
+    // written, for the window to show what the write would change.
     void komunikat(const Komunikat_VORU &k);
-    void pytanie(const Komunikat_VORU &k);
+    void pytanie(const Komunikat_VORU &k, const Dane_Podstawowe &w_centrali, const Dane_Podstawowe &do_zapisu);
     // The version retry changed the RTS line; waits for Odpowiedz (its error boxes).
     void rtsPrzebiegu(const Wynik_RTS &w);
     void pokaz(const Dane_Podstawowe &dane, int wersja);

@@ -2,8 +2,10 @@
 #include "lang/Teksty_WJ.h"
 #include "model/Dane_Podstawowe.h"
 #include "model/Kody_Tabeli.h"
+#include "model/Obraz_Fabryczny.h"
 #include "model/Plik_Ustawien.h"
 #include "model/SettingsTab.h"
+#include "model/Ustawienia.h"
 #include "support/PdfWords.h"
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -34,6 +36,8 @@ private slots:
     void writeBackupAndCheck_data();
     void writeBackupAndCheck();
     void restoreWritesTheBytesExactly();
+    void anotherBuildingsUnitNeedsOtherUnit_data();
+    void anotherBuildingsUnitNeedsOtherUnit();
     void backupsNamedByTheFile_data();
     void backupsNamedByTheFile();
     void portableInstallKeepsBackupsBesideItself();
@@ -188,8 +192,9 @@ void tst_cli::readThenWriteRoundTripsTheImage()
     QProcess cel;
     const QString dump = plik(QStringLiteral("dump.bin"));
     QVERIFY(startSim(cel, {QStringLiteral("--sim-version=39"), QStringLiteral("--dump"), dump}, &port));
-    Wynik w = cli({QStringLiteral("write"), qor, QStringLiteral("--yes"), QStringLiteral("--link=serial"),
-                   QStringLiteral("--port"), port});
+    // The blank unit carries another code table than the image: for the rule, another building's.
+    Wynik w = cli({QStringLiteral("write"), qor, QStringLiteral("--yes"), QStringLiteral("--other-unit"),
+                   QStringLiteral("--link=serial"), QStringLiteral("--port"), port});
     stopSim(cel);
     QVERIFY2(w.status == 0, w.err.constData());
     QFile d(dump);
@@ -464,8 +469,10 @@ void tst_cli::writeBackupAndCheck_data()
     QTest::addColumn<bool>("kopia");     // a backup was saved and its path printed
     QTest::addColumn<QString>("out");    // stdout after the backup's line
     QTest::addColumn<QString>("err");    // %1: the backup; empty: nothing on stderr
+    QTest::addColumn<QString>("podglad"); // on stderr before it: what the write would change
 
-    Dane_Podstawowe d;
+    // What the simulated unit holds as it starts: the preview finds nothing to change.
+    const Dane_Podstawowe d = Obraz_Fabryczny();
     QFile dobry(plik(QStringLiteral("do-zapisu.qor")));
     QVERIFY(dobry.open(QIODevice::WriteOnly));
     dobry.write(Plik_Ustawien::Zbuduj(d, QString()));
@@ -473,21 +480,23 @@ void tst_cli::writeBackupAndCheck_data()
     const QStringList zapis{QStringLiteral("write"), dobry.fileName(), QStringLiteral("--yes"),
                             QStringLiteral("--link=sim"), QStringLiteral("--sim-version=39")};
     const QString blad727 = QStringLiteral("vezo-cli: ") + WJ(727) + " " + WJ(728) + " " + WJ(729);
+    // The file holds what the blank unit holds.
+    const QString nic = QStringLiteral("No byte without a setting will change.");
     // clang-format off
-    QTest::newRow("checked")            << zapis << "" << 0 << true << "Written and checked." << "";
-    QTest::newRow("--no-backup")        << zapis + QStringList{"--no-backup"} << "" << 0 << false << "Written and checked." << "";
+    QTest::newRow("checked")            << zapis << "" << 0 << true << "Written and checked." << "" << nic;
+    QTest::newRow("--no-backup")        << zapis + QStringList{"--no-backup"} << "" << 0 << false << "Written and checked." << "" << nic;
     QTest::newRow("block 5 stored otherwise") << zapis + QStringList{"--sim-store-wrong=5"} << "" << 1 << true << ""
         << "vezo-cli: The settings read back from VEZO differ from those sent in blocks: 5. The write failed. "
-           "The previous settings of VEZO are in the backup file: %1";
-    QTest::newRow("12 bytes before the acknowledgement") << zapis + QStringList{"--sim-ack-after=12"} << "" << 1 << true << "" << blad727;
+           "The previous settings of VEZO are in the backup file: %1" << nic;
+    QTest::newRow("12 bytes before the acknowledgement") << zapis + QStringList{"--sim-ack-after=12"} << "" << 1 << true << "" << blad727 << nic;
     QTest::newRow("cable pulled during the read-back") << zapis + QStringList{"--sim-unplug-at=70"} << "" << 1 << true << ""
         << "vezo-cli: The settings could not be read back from VEZO to check the write. The write is not confirmed. "
-           "The previous settings of VEZO are in the backup file: %1";
+           "The previous settings of VEZO are in the backup file: %1" << nic;
     QTest::newRow("backups folder cannot be made") << zapis << "plik" << 3 << false << ""
         << "vezo-cli: The backup of the VEZO settings could not be saved (" + plik("plik/vezo/backups")
-           + ": the folder cannot be created). Nothing was written to VEZO.";
+           + ": the folder cannot be created). Nothing was written to VEZO." << QString();
     QTest::newRow("read v4.0, one late answer")
-        << QStringList{"read", plik("spozniona.qor"), "--link=sim", "--sim-late=600", "--sim-late-replies=1"} << "" << 0 << false << "" << "";
+        << QStringList{"read", plik("spozniona.qor"), "--link=sim", "--sim-late=600", "--sim-late-replies=1"} << "" << 0 << false << "" << "" << QString();
     // clang-format on
 }
 
@@ -501,6 +510,7 @@ void tst_cli::writeBackupAndCheck()
     QFETCH(bool, kopia);
     QFETCH(QString, out);
     QFETCH(QString, err);
+    QFETCH(QString, podglad);
 
     QDir(kopie()).removeRecursively();
     if (dane == QLatin1String("plik")) {
@@ -521,7 +531,10 @@ void tst_cli::writeBackupAndCheck()
     if (!out.isEmpty())
         linie << out;
     QCOMPARE(QString::fromLocal8Bit(w.out), linie.isEmpty() ? QString() : linie.join(QLatin1Char('\n')) + QLatin1Char('\n'));
-    QCOMPARE(QString::fromLocal8Bit(w.err), err.isEmpty() ? QString() : (kopia ? err.arg(sciezka) : err) + QLatin1Char('\n'));
+    QString bledy = podglad.isEmpty() ? QString() : podglad + QLatin1Char('\n');
+    if (!err.isEmpty())
+        bledy += (kopia ? err.arg(sciezka) : err) + QLatin1Char('\n');
+    QCOMPARE(QString::fromLocal8Bit(w.err), bledy);
 }
 
 // restore writes the file's 256 bytes as they stand, also those the editors would clear.
@@ -545,7 +558,9 @@ void tst_cli::restoreWritesTheBytesExactly()
     QString port;
     const QString dump = plik(QStringLiteral("przywrocona.bin"));
     QVERIFY(startSim(sim, {QStringLiteral("--sim-version=39"), QStringLiteral("--dump"), dump}, &port));
-    const Wynik w = cli({QStringLiteral("restore"), f.fileName(), QStringLiteral("--yes"), QStringLiteral("--no-backup"),
+    // The blank unit carries another code table than the image: for the rule, another building's.
+    const Wynik w = cli({QStringLiteral("restore"), f.fileName(), QStringLiteral("--yes"), QStringLiteral("--other-unit"),
+                         QStringLiteral("--no-backup"),
                          QStringLiteral("--link=serial"), QStringLiteral("--port"), port});
     stopSim(sim);
     QVERIFY2(w.status == 0, w.err.constData());
@@ -553,6 +568,97 @@ void tst_cli::restoreWritesTheBytesExactly()
     QFile u(dump);
     QVERIFY(u.open(QIODevice::ReadOnly));
     QCOMPARE(u.readAll().toHex(' '), image.toHex(' '));
+}
+
+namespace {
+// A unit's image as the editors gather it: code table `tabela`, apartment n's code n * 101
+// (plus one for the apartments up to `inne`, and for 5, 6 and 7 with `trzy`), the range 1
+// to 64 with option 6.
+QByteArray Budynek(int tabela, int inne, bool trzy = false)
+{
+    Ustawienia u;
+    u.Wyczysc();
+    u.Numer_Tabeli_Kodow = tabela;
+    for (int n = 1; n <= Ustawienia::Liczba_Lokali; ++n)
+        u.Kod(n) = (n * 101 + (n <= inne || (trzy && n >= 5 && n <= 7) ? 1 : 0)) % 10000;
+    u.Zacisk_Do = 64;
+    u.Opcja_Wlaczona(6) = true;
+    Dane_Podstawowe d;
+    u.Zbierz_Obraz(d);
+    return QByteArray(reinterpret_cast<const char *>(d.data()), Dane_Podstawowe::Rozmiar_Obrazu);
+}
+} // namespace
+
+void tst_cli::anotherBuildingsUnitNeedsOtherUnit_data()
+{
+    QTest::addColumn<QString>("polecenie");
+    QTest::addColumn<QByteArray>("plikObraz");
+    QTest::addColumn<QStringList>("opcje");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("ostrzezenie");
+    QTest::addColumn<QString>("zmiany"); // the start of stderr: the preview
+
+    const QByteArray obcy = Budynek(345, 41), trzy = Budynek(345, 0, true);
+    const QString obcyZmiany = QStringLiteral("Settings that will change:\n  Table of codes no: 0012 → 0345\n"
+                                              "  Local no 1: 0101 → 0102\n");
+    const QString trzyZmiany = QStringLiteral("Settings that will change:\n  Table of codes no: 0012 → 0345\n"
+                                              "  Local no 5: 0505 → 0506\n  Local no 6: 0606 → 0607\n"
+                                              "  Local no 7: 0707 → 0708\nNo byte without a setting will change.\n");
+    // clang-format off
+    QTest::newRow("write, --yes alone")       << "write" << obcy << QStringList{"--yes"} << 5 << true << obcyZmiany;
+    QTest::newRow("write, --other-unit")      << "write" << obcy << QStringList{"--yes", "--other-unit"} << 0 << true << obcyZmiany;
+    QTest::newRow("restore, --yes alone")     << "restore" << obcy << QStringList{"--yes"} << 5 << true << obcyZmiany;
+    QTest::newRow("restore, --other-unit")    << "restore" << obcy << QStringList{"--yes", "--other-unit"} << 0 << true << obcyZmiany;
+    QTest::newRow("write, three codes of another table") << "write" << trzy << QStringList{"--yes"} << 0 << false << trzyZmiany;
+    // clang-format on
+}
+
+// A unit whose settings look like another building's is written only with --other-unit;
+// --yes does not pass it. The preview comes first either way.
+void tst_cli::anotherBuildingsUnitNeedsOtherUnit()
+{
+    QFETCH(QString, polecenie);
+    QFETCH(QByteArray, plikObraz);
+    QFETCH(QStringList, opcje);
+    QFETCH(int, status);
+    QFETCH(bool, ostrzezenie);
+    QFETCH(QString, zmiany);
+
+    const QByteArray budynek = Budynek(12, 0);
+    QFile centrala(plik(QStringLiteral("centrala.bin")));
+    QVERIFY(centrala.open(QIODevice::WriteOnly));
+    centrala.write(budynek);
+    centrala.close();
+    Dane_Podstawowe d;
+    std::copy(plikObraz.begin(), plikObraz.end(), d.data());
+    QFile f(plik(QStringLiteral("inny-budynek.qor")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(Plik_Ustawien::Zbuduj(d, QString()));
+    f.close();
+
+    QProcess sim;
+    QString port;
+    const QString dump = plik(QStringLiteral("po-zapisie.bin"));
+    QVERIFY(startSim(sim, {QStringLiteral("--sim-version=39"), QStringLiteral("--image"), centrala.fileName(),
+                           QStringLiteral("--dump"), dump},
+                     &port));
+    const Wynik w = cli(QStringList{polecenie, f.fileName(), QStringLiteral("--no-backup"), QStringLiteral("--link=serial"),
+                                    QStringLiteral("--port"), port}
+                        + opcje);
+    stopSim(sim);
+
+    QCOMPARE(w.status, status);
+    const QString err = QString::fromLocal8Bit(w.err);
+    QVERIFY2(err.startsWith(zmiany), qPrintable(err));
+    const QString uwaga = QStringLiteral(
+        "vezo-cli: The unit's settings look like another building's: 41 of 64 apartment codes would change.\n");
+    QCOMPARE(err.contains(uwaga), ostrzezenie);
+    QCOMPARE(err.endsWith(QStringLiteral("vezo-cli: Nothing was written. To write to this unit anyway, give --other-unit.\n")),
+             status == 5);
+    QCOMPARE(QString::fromLocal8Bit(w.out), status == 0 ? QStringLiteral("Written and checked.\n") : QString());
+    QFile u(dump);
+    QVERIFY(u.open(QIODevice::ReadOnly));
+    QCOMPARE(u.readAll().toHex(' '), (status == 0 ? plikObraz : budynek).toHex(' '));
 }
 
 void tst_cli::backupsNamedByTheFile_data()

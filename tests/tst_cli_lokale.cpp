@@ -95,6 +95,8 @@ tst_cli_lokale::Wynik tst_cli_lokale::cli(const QStringList &args)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("VEZO_INI_DIR"), m_dir.path()); // no vezo.ini there: English
     env.insert(QStringLiteral("XDG_DATA_HOME"), plik(QStringLiteral("dane")));
+    // As from an installer's shell: the program picks its own platform for drawing.
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     p.setProcessEnvironment(env);
     p.setWorkingDirectory(m_dir.path());
     p.start(QStringLiteral(VEZO_CLI_PATH), args);
@@ -301,6 +303,13 @@ void tst_cli_lokale::everyCardInOneGo()
     const QRectF pole = QRectF(105 + 70.4, 10 + 39.2, 95 - 1.2 - 70.4, 7.1).adjusted(-0.1, -0.1, 0.1, 0.1);
     QVERIFY2(pole.contains(nazwisko.mm), qPrintable(QStringLiteral("%1 %2 %3 %4").arg(nazwisko.mm.left()).arg(nazwisko.mm.top()).arg(nazwisko.mm.right()).arg(nazwisko.mm.bottom())));
     QVERIFY(std::any_of(slowa.begin(), slowa.end(), [](const PdfWord &s) { return s.text == QLatin1String("7") && s.mm.left() > 105 + 56; }));
+
+    // The command after an option's value draws as well.
+    QVERIFY(QFile::remove(pdf));
+    w = cli({QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("cards"), nowy, QStringLiteral("--pdf"), pdf,
+             QStringLiteral("--all")});
+    QVERIFY2(w.status == 0, qPrintable(w.err));
+    QCOMPARE(pdfPages(pdf), 3);
 
     // Nothing changed: said, and no file.
     QVERIFY(QFile::remove(pdf));

@@ -251,7 +251,7 @@ void TestCzasyLinii::usterkiLinii()
     p.Haslo_Instalatora = QStringLiteral("28461205");
     QList<int> pokazane;
     p.Pokaz_Komunikat = [&](const Komunikat_VORU &k) { pokazane << k.czesci.first().nr; };
-    p.Pytanie = [](const Komunikat_VORU &) { return true; };
+    p.Pytanie = [](const Komunikat_VORU &, const Dane_Podstawowe &, const Dane_Podstawowe &) { return true; };
     p.Zbierz = [&](Dane_Podstawowe &d, int) {
         const QByteArray b = obrazWyslany(fd);
         std::copy(b.begin(), b.end(), d.data());

@@ -146,7 +146,7 @@ void tst_dostepnosc::walk_data()
     QTest::addColumn<QString>("okno");
     const char *okna[] = {"main window", "service tab", "code page", "parameters page", "ringing page",
                           "ringing page, all apartments", "code table", "name cards", "login", "rename",
-                          "help", "cable", "about", "restore backup", "import preview"};
+                          "help", "cable", "about", "write preview", "restore backup", "import preview"};
     for (const char *j : {"0", "1"})
         for (const char *o : okna)
             QTest::addRow("%s, %s", o, *j == '0' ? "Polish" : "English") << QByteArray(j) << QString::fromLatin1(o);
@@ -175,6 +175,7 @@ void tst_dostepnosc::walk()
     TForm_Zmiana_Nazwy_Przycisku::setModalRunner([&](TForm_Zmiana_Nazwy_Przycisku &d) { sprawdz(d); });
     TForm_Import_CSV::setModalRunner([&](TForm_Import_CSV &d) { sprawdz(d); });
     setDialogRunner([&](QDialog &d) { sprawdz(d); });
+    TForm_Podglad_Zapisu::setModalRunner([&](TForm_Podglad_Zapisu &d) { sprawdz(d); });
 
     auto *panel = w.Form_Panel_Edycji();
     if (okno == QLatin1String("main window")) {
@@ -212,6 +213,7 @@ void tst_dostepnosc::walk()
     TForm_Zmiana_Nazwy_Przycisku::setModalRunner({});
     TForm_Import_CSV::setModalRunner({});
     setDialogRunner({});
+    TForm_Podglad_Zapisu::setModalRunner({});
     QCOMPARE(pokazane, 1);
     // The About window's links are labels the mouse follows; it has nothing else to reach.
     QVERIFY(ile > 0 || okno == QLatin1String("about"));

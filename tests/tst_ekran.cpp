@@ -157,7 +157,7 @@ void tst_ekran::dialogsFit_data()
     QTest::addColumn<QString>("ekran");
     QTest::addColumn<QString>("okno");
     const char *okna[] = {"code page", "parameters page", "ringing page", "code table", "name cards",
-                          "login", "rename", "help", "cable", "about", "restore backup",
+                          "login", "rename", "help", "cable", "about", "write preview", "restore backup",
                           "import preview"};
     for (const Ekran &e : Ekrany) {
         if (e.wysokosc >= 1000)
@@ -188,6 +188,7 @@ void tst_ekran::dialogsFit()
     TForm_Zmiana_Nazwy_Przycisku::setModalRunner([&](TForm_Zmiana_Nazwy_Przycisku &d) { sprawdz(d); });
     TForm_Import_CSV::setModalRunner([&](TForm_Import_CSV &d) { sprawdz(d); });
     setDialogRunner([&](QDialog &d) { sprawdz(d); });
+    TForm_Podglad_Zapisu::setModalRunner([&](TForm_Podglad_Zapisu &d) { sprawdz(d); });
 
     auto *panel = w.Form_Panel_Edycji();
     if (okno == QLatin1String("code page")) {
@@ -215,6 +216,7 @@ void tst_ekran::dialogsFit()
     TForm_Zmiana_Nazwy_Przycisku::setModalRunner({});
     TForm_Import_CSV::setModalRunner({});
     setDialogRunner({});
+    TForm_Podglad_Zapisu::setModalRunner({});
 }
 
 int main(int argc, char **argv)

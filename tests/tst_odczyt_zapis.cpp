@@ -164,9 +164,12 @@ void TestOdczytZapis::przebiegi_data()
     const Komunikat_VORU kRead = K({{735, 1}, {736, 0}}, MB_Blad), kWrite = K({{727, 1}, {728, 1}, {729, 0}}, MB_Blad);
     const QStringList rEnd{"31/31", "0/31"}, wEnd{"31/32", "0/32"};
     const QList<int> pRead = QList<int>{10} + powtorz({3}, 32);
-    // A complete write reads the 32 blocks back before the closing command.
-    const QList<int> pWrite = QList<int>{10} + powtorz({3, 1, 5}, 32) + powtorz({3}, 32) + QList<int>{30, 10};
-    const QList<int> pWrite5 = QList<int>{10} + powtorz({3, 1, 5}, 5) + powtorz({3, 3, 3, 3, 1, 10}, 4) + QList<int>{30, 10};
+    // v4.0: the installer password is read, as a block is, before the blocks.
+    const QList<int> pPassRead = QList<int>{10, 3} + powtorz({3}, 32);
+    // A write reads the unit's 32 blocks before the question; a complete write reads them
+    // back before the closing command.
+    const QList<int> pWrite = pRead + powtorz({3, 1, 5}, 32) + powtorz({3}, 32) + QList<int>{30, 10};
+    const QList<int> pWrite5 = pRead + powtorz({3, 1, 5}, 5) + powtorz({3, 3, 3, 3, 1, 10}, 4) + QList<int>{30, 10};
     const Stan_VORU G = Stan_VORU::Gotowe;
 
     // clang-format off
@@ -187,16 +190,16 @@ void TestOdczytZapis::przebiegi_data()
     QTest::newRow("read fails at block 17")          << false << 0x27 << f([](SimFaults &x) { x.silentFromBlock = 17; }) << "" << false << "" << "" << Stan_VORU::Blad_Transmisji << kRead << 17 << V + bloki(0x55, 0, 17) + ramka(0x55, 17).repeated(16) << false << "16/31" << QStringList{"16/31", "0/31"} << QList<int>();
     QTest::newRow("read, cable pulled at block 10")  << false << 0x27 << f([](SimFaults &x) { x.unplugAtFrame = 12; }) << "" << false << "" << "" << Stan_VORU::Blad_Transmisji << kRead << 10 << V + bloki(0x55, 0, 10) << false << "9/31" << QStringList{"9/31", "0/31"} << QList<int>();
 
-    QTest::newRow("write v3.9, empty field")         << true << 0x27 << ok << "" << false << "" << "tak" << G << none << 32 << V + H + B + Z << true << "" << wEnd << pWrite;
-    QTest::newRow("write v4.0, right password")      << true << 0x28 << ok << "28461205" << false << "" << "tak" << G << none << 32 << V + P + H + B + Z << true << "" << wEnd << QList<int>();
+    QTest::newRow("write v3.9, empty field")         << true << 0x27 << ok << "" << false << "" << "tak" << G << none << 32 << V + B + H + B + Z << true << "" << wEnd << pWrite;
+    QTest::newRow("write v4.0, right password")      << true << 0x28 << ok << "28461205" << false << "" << "tak" << G << none << 32 << V + P + B + H + B + Z << true << "" << wEnd << QList<int>();
     QTest::newRow("write v4.0, wrong prefix")        << true << 0x28 << ok << "00001205" << false << "" << "tak" << Stan_VORU::Zle_Haslo << K({{730, 0}}, MB_Ostrzezenie) << 0 << V << false << "" << QStringList() << QList<int>();
     QTest::newRow("write v4.0, wrong password")      << true << 0x28 << ok << "28460000" << false << "" << "tak" << Stan_VORU::Zle_Haslo << K({{730, 0}}, MB_Ostrzezenie) << 0 << V + P << false << "" << QStringList() << QList<int>();
-    QTest::newRow("write v4.0, administrator")       << true << 0x28 << ok << "1" << true << "" << "tak" << G << none << 32 << V + H + B + Z << true << "" << wEnd << QList<int>();
+    QTest::newRow("write v4.0, administrator")       << true << 0x28 << ok << "1" << true << "" << "tak" << G << none << 32 << V + B + H + B + Z << true << "" << wEnd << QList<int>();
     QTest::newRow("write, silent unit")              << true << 0x28 << silent << "28461205" << false << "" << "tak" << Stan_VORU::Brak_Odpowiedzi << k731w << 0 << V.repeated(8) << false << "" << QStringList() << QList<int>();
-    QTest::newRow("write fails at block 5")          << true << 0x27 << f([](SimFaults &x) { x.silentFromBlock = 5; }) << "" << false << "" << "tak" << Stan_VORU::Blad_Transmisji << kWrite << 5 << V + bloki(0x56, 0, 5) + ramka(0x56, 5).repeated(16) + Z << true << "4/32" << QStringList{"4/32", "0/32"} << pWrite5;
-    QTest::newRow("write, No to the question")       << true << 0x28 << ok << "28461205" << false << "" << "nie" << Stan_VORU::Odmowa << none << 0 << V << false << "" << QStringList() << QList<int>{10};
+    QTest::newRow("write fails at block 5")          << true << 0x27 << f([](SimFaults &x) { x.headersSilentFromBlock = 5; }) << "" << false << "" << "tak" << Stan_VORU::Blad_Transmisji << kWrite << 5 << V + B + bloki(0x56, 0, 5) + ramka(0x56, 5).repeated(16) + Z << true << "4/32" << QStringList{"4/32", "0/32"} << pWrite5;
+    QTest::newRow("write, No to the question")       << true << 0x28 << ok << "28461205" << false << "" << "nie" << Stan_VORU::Odmowa << none << 0 << V + P + B << false << "" << wEnd << pPassRead;
     QTest::newRow("write, gathering fails")          << true << 0x27 << ok << "" << false << "" << "zbieranie" << Stan_VORU::Blad_Zbierania << none << 0 << V << false << "" << QStringList() << QList<int>{10};
-    QTest::newRow("write, cable pulled at block 10") << true << 0x27 << f([](SimFaults &x) { x.unplugAtFrame = 12; }) << "" << false << "" << "tak" << Stan_VORU::Blad_Transmisji << kWrite << 10 << V + bloki(0x56, 0, 10) << true << "9/32" << QStringList{"9/32", "0/32"} << QList<int>();
+    QTest::newRow("write, cable pulled at block 10") << true << 0x27 << f([](SimFaults &x) { x.unplugAtFrame = 1 + 32 + 11; }) << "" << false << "" << "tak" << Stan_VORU::Blad_Transmisji << kWrite << 10 << V + B + bloki(0x56, 0, 10) << true << "9/32" << QStringList{"9/32", "0/32"} << QList<int>();
     // clang-format on
 }
 
@@ -249,9 +252,12 @@ void TestOdczytZapis::przebiegi()
     };
     int pytania = 0;
     QList<Komunikat_VORU> zadanePytania;
-    p.Pytanie = [&](const Komunikat_VORU &k) {
+    QByteArray pytanieWCentrali, pytanieDoZapisu;
+    p.Pytanie = [&](const Komunikat_VORU &k, const Dane_Podstawowe &w_centrali, const Dane_Podstawowe &do_zapisu) {
         ++pytania;
         zadanePytania << k;
+        pytanieWCentrali = Stanowisko::obraz(w_centrali);
+        pytanieDoZapisu = Stanowisko::obraz(do_zapisu);
         return odpowiedz != QLatin1String("nie");
     };
     p.Zbierz = [&](Dane_Podstawowe &d, int) {
@@ -285,11 +291,15 @@ void TestOdczytZapis::przebiegi()
     if (!pauzy.isEmpty())
         QCOMPARE(s.clock.pauzy, pauzy);
 
-    // The question only on a write that got an answer from the unit.
+    // The question only on a write past the password gate, the gathering and the read of
+    // the unit's image, with that image and the one to be written.
     const bool zapytano = zapis && (stan == Stan_VORU::Gotowe || stan == Stan_VORU::Blad_Transmisji
-                                    || stan == Stan_VORU::Zle_Haslo || stan == Stan_VORU::Odmowa
-                                    || stan == Stan_VORU::Blad_Zbierania);
+                                    || stan == Stan_VORU::Odmowa);
     QCOMPARE(pytania, zapytano ? 1 : 0);
+    if (zapytano) {
+        QCOMPARE(pytanieWCentrali.toHex(' '), s.obrazJednostki.toHex(' '));
+        QCOMPARE(pytanieDoZapisu.toHex(' '), s.obrazZebrany.toHex(' '));
+    }
     // The only question a run asks is the overwrite question.
     for (const Komunikat_VORU &k : zadanePytania)
         QCOMPARE(k, K({{725, 1}, {726, 0}}, MB_Pytanie_Uwaga));
@@ -501,7 +511,7 @@ void TestOdczytZapis::usterki()
     p.Haslo_Instalatora = QStringLiteral("28461205");
     QList<int> pokazane;
     p.Pokaz_Komunikat = [&](const Komunikat_VORU &k) { pokazane << k.czesci.first().nr; };
-    p.Pytanie = [](const Komunikat_VORU &) { return true; };
+    p.Pytanie = [](const Komunikat_VORU &, const Dane_Podstawowe &, const Dane_Podstawowe &) { return true; };
     p.Zbierz = [&](Dane_Podstawowe &d, int) {
         std::copy(s.obrazZebrany.begin(), s.obrazZebrany.end(), d.data());
         return true;

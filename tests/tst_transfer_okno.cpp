@@ -91,7 +91,7 @@ private slots:
     void writeFailureShowsGaugeThenZero();
     void cableRemovedMidRunThenPluggedAgain_data();
     void cableRemovedMidRunThenPluggedAgain();
-    void noToTheQuestionSendsOnlyTheVersionQuery();
+    void noToTheQuestionWritesNothing();
     void writeBackupAndReadBack_data();
     void writeBackupAndReadBack();
     void backupsMenuItemOpensTheBackupsFolder();
@@ -131,7 +131,7 @@ void tst_transfer_okno::scenarios_data()
     QTest::newRow("v4.0 read, seven characters") << false << 0x28 << "2846122" << false << int(None)
                                                  << QStringList{WJ(737)} << false;
     QTest::newRow("v4.0 write, wrong password") << true << 0x28 << "28460000" << false << int(None)
-                                                << QStringList{question, WJ(730)} << false;
+                                                << QStringList{WJ(730)} << false;
     QTest::newRow("v4.0 read, administrator") << false << 0x28 << "" << true << int(None) << none << true;
     QTest::newRow("v4.0 write, administrator") << true << 0x28 << "1" << true << int(None)
                                                << QStringList{question} << true;
@@ -302,18 +302,29 @@ void tst_transfer_okno::cableRemovedMidRunThenPluggedAgain()
     QCOMPARE(f.messages.texts(), write ? QStringList{msg({725, 726})} : QStringList{});
 }
 
-void tst_transfer_okno::noToTheQuestionSendsOnlyTheVersionQuery()
+// The question comes after the password and the read of the unit's image: No then
+// sends nothing more, and writes nothing.
+void tst_transfer_okno::noToTheQuestionWritesNothing()
 {
     MainWindowFixture f;
     f.unit.setVersion(0x28);
+    f.unit.setImage(seededImage());
+    QVERIFY(f.unit.setInstallerPassword(QStringLiteral("1227")));
+    const QByteArray before = f.unit.imageBytes();
     f.endSplash();
+    f.window->Edit_Haslo_Instalatora->setText(QStringLiteral("28461227"));
     f.unit.clearRecord();
     f.messages.answerQuestions(7);
     f.window->Action_VORU_zapisz_ustawienia->trigger();
     QVERIFY(f.waitForEnd());
+    QCOMPARE(f.messages.texts(), QStringList{msg({725, 726})});
     const auto frames = f.unit.frames();
-    QCOMPARE(int(frames.size()), 1);
+    QCOMPARE(int(frames.size()), 1 + 1 + 32);
     QCOMPARE(frames.front(), QByteArray("\x1F\x01\x21", 3));
+    QCOMPARE(frames[1], QByteArray("\x55\x7D\xD3", 3)); // the installer password
+    for (int n = 0; n < 32; ++n)
+        QCOMPARE(frames[size_t(2 + n)], readFrame(n));
+    QCOMPARE(f.unit.imageBytes(), before);
     QVERIFY(!f.window->Blokada_Wlaczona);
 }
 
@@ -364,7 +375,11 @@ void tst_transfer_okno::writeBackupAndReadBack()
     const QStringList backups = QDir(f.backupsDir()).entryList(QDir::Files);
     QCOMPARE(backups.size(), fault == QLatin1String("nofolder") ? 0 : 1);
     const QString backup = backups.isEmpty() ? QString() : QDir(f.backupsDir()).filePath(backups.first());
-    QStringList expected{msg({725, 726})};
+    // The backup comes before the question: a backup that cannot be saved ends the write
+    // before it asks.
+    QStringList expected;
+    if (fault != QLatin1String("nofolder"))
+        expected << msg({725, 726});
     if (!box.isEmpty()) {
         QString b = box;
         b.replace(QLatin1String("%2"), f.backupsDir());
@@ -649,7 +664,8 @@ void tst_transfer_okno::cancelEndsAReadOrABackupPass()
     for (int n = 1; n <= 64; ++n)
         after << Kod_Tekst(w.Zakladka(), n);
     QCOMPARE(after, codes);
-    QCOMPARE(f.messages.texts(), write ? QStringList{msg({725, 726})} : QStringList());
+    // A write asks its question only after the backup pass.
+    QCOMPARE(f.messages.texts(), QStringList());
     QCOMPARE(w.Label_Wynik_Zapisu->text(), line);
 
     QVERIFY(!w.Blokada_Wlaczona);

@@ -6,7 +6,9 @@
 #include "present/LinkPresentation.h"
 #include "present/Wynik_Zapisu.h"
 #include "model/Plik_Ustawien.h"
+#include "model/Podglad_Zapisu.h"
 #include "ui/Unit_Main.h"
+#include "ui/Unit_Podglad_Zapisu.h"
 #include "ui/Unit_USB_Test.h"
 
 #include <QAction>
@@ -77,6 +79,9 @@ void TForm_Main::Pokaz_Przerwanie()
 }
 
 namespace {
+// The line under the gauge after a write whose question was answered No.
+constexpr int Zapis_Niepotwierdzony = 1078;
+
 // The box for each kind of a run's message.
 int Flagi_Komunikatu(Rodzaj_Komunikatu rodzaj)
 {
@@ -117,10 +122,11 @@ void TForm_Main::Uruchom_Pracownika()
         MessageBox(Tekst_Komunikatu(kom), QString(), Flagi_Komunikatu(kom.rodzaj));
         m_pracownik->Odpowiedz(true);
     });
-    connect(k, &Pracownik_Kabla::pytanie, this, [this](const Komunikat_VORU &kom) {
-        m_pracownik->Odpowiedz(MessageBox(Tekst_Komunikatu(kom), QString(), Flagi_Komunikatu(kom.rodzaj)) ==
-                               Odpowiedz_Tak);
-    });
+    connect(k, &Pracownik_Kabla::pytanie, this,
+            [this](const Komunikat_VORU &kom, const Dane_Podstawowe &w_centrali, const Dane_Podstawowe &do_zapisu) {
+                TForm_Podglad_Zapisu okno(this, Tekst_Komunikatu(kom), Podgladaj_Zapis(w_centrali, do_zapisu));
+                m_pracownik->Odpowiedz(okno.Zapytaj());
+            });
     connect(k, &Pracownik_Kabla::rtsPrzebiegu, this, [this](const Wynik_RTS &w) {
         Pokaz_Wynik_RTS(w);
         m_pracownik->Odpowiedz(true);
@@ -207,7 +213,8 @@ void TForm_Main::Koniec_Przebiegu(const Wynik_VORU &w, const Dane_Podstawowe &da
     if (w.stan != Stan_VORU::Przerwany && (!m_przywracanie || w.ok()))
         m_dane = dane;
     if (m_przebiegZapisu) {
-        m_ostatniZapis = {w.ok(), w.kopia, w.stan == Stan_VORU::Przerwany ? 1021 : 0};
+        m_ostatniZapis = {w.ok(), w.kopia,
+                          w.stan == Stan_VORU::Przerwany ? 1021 : w.stan == Stan_VORU::Odmowa ? Zapis_Niepotwierdzony : 0};
         Pokaz_Wynik_Zapisu();
         if (w.stan == Stan_VORU::Blad_Zbierania)
             MessageBox(WJ(777), QString(), Ikona_Uwaga);
@@ -245,8 +252,11 @@ void TForm_Main::Pokaz_Wynik_Zapisu()
 {
     if (!Label_Wynik_Zapisu)
         return;
-    const QString t = m_ostatniZapis.linia ? WJ(m_ostatniZapis.linia)
-                                           : Tekst_Wyniku_Zapisu(m_ostatniZapis.sprawdzony, m_ostatniZapis.kopia);
+    QString t = m_ostatniZapis.linia ? WJ(m_ostatniZapis.linia)
+                                     : Tekst_Wyniku_Zapisu(m_ostatniZapis.sprawdzony, m_ostatniZapis.kopia);
+    // A write answered No has taken its backup all the same.
+    if (m_ostatniZapis.linia == Zapis_Niepotwierdzony && !m_ostatniZapis.kopia.isEmpty())
+        t += QLatin1Char(' ') + Tekst_Kopii(m_ostatniZapis.kopia);
     Label_Wynik_Zapisu->setText(t);
     Label_Wynik_Zapisu->setToolTip(t);
 }

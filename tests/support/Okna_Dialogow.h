@@ -1,15 +1,36 @@
 #pragma once
 // The main window's dialogs that need nothing prepared, opened by the name a test's table
 // row gives them. False for a name it does not know.
+#include "lang/Teksty_WJ.h"
 #include "model/CSV_Lokali.h"
 #include "ui/Unit_Admin.h"
 #include "ui/Unit_Import_CSV.h"
 #include "ui/Unit_Main.h"
+#include "ui/Unit_Podglad_Zapisu.h"
 #include "ui/Unit_Tabela_Kodow.h"
 #include "ui/Unit_USB_Test.h"
 #include "ui/Unit_Wizytowki.h"
 #include "ui/Unit_Zmiana_nazwy.h"
 #include <QAction>
+
+// The write's question at its fullest: another building's unit, every code and bytes
+// without a setting changing.
+inline void Otworz_Podglad_Zapisu(TForm_Main &w)
+{
+    Dane_Podstawowe jest, bedzie;
+    jest.Ustaw_Numer_Tabeli_Kodow(12);
+    bedzie.Ustaw_Numer_Tabeli_Kodow(4711);
+    for (int n = 1; n <= Dane_Podstawowe::Liczba_Lokali; ++n) {
+        jest.Ustaw_Kod_Lokalu(n, n * 101);
+        bedzie.Ustaw_Kod_Lokalu(n, n * 37);
+    }
+    jest.Ustaw_Zacisk_Od(1);
+    jest.Ustaw_Zacisk_Do(64);
+    for (int nr = 131; nr <= 208; ++nr)
+        bedzie[nr] = quint8(nr);
+    TForm_Podglad_Zapisu d(&w, WJ(725) + QStringLiteral("\r\n") + WJ(726), Podgladaj_Zapis(jest, bedzie));
+    d.Zapytaj();
+}
 
 inline bool Otworz_Dialog(TForm_Main &w, const QString &okno)
 {
@@ -27,6 +48,8 @@ inline bool Otworz_Dialog(TForm_Main &w, const QString &okno)
         w.OUSB1Click();
     else if (okno == QLatin1String("about"))
         w.About1Click();
+    else if (okno == QLatin1String("write preview"))
+        Otworz_Podglad_Zapisu(w);
     else if (okno == QLatin1String("restore backup"))
         w.Action_Plik_Przywroc_kopie->trigger();
     else if (okno == QLatin1String("import preview")) {
