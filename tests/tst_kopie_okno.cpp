@@ -212,6 +212,12 @@ void tst_kopie_okno::restoreWritesTheBackupExactly()
         return;
     }
     const QByteArray restored = images[backups - 1 - row];
+    // The write's one question previews the restore: bytes without a setting change too.
+    QCOMPARE(f.messages.previews().size(), 1);
+    QVERIFY2(QRegularExpression(QStringLiteral("^Bytes without a setting that will change: \\d+ \\(bytes .*\\b131\\b.*\\b237\\b"))
+                 .match(f.messages.previews().first().bytes)
+                 .hasMatch(),
+             qPrintable(f.messages.previews().first().bytes));
     QCOMPARE(f.unit.imageBytes(), restored);
     QCOMPARE(w.Label_Wynik_Zapisu->text().left(20), QStringLiteral("Written and checked."));
     QCOMPARE(Kod_Tekst(w.Zakladka(), 40), Dane_Podstawowe::Para_Cyfr_Tekst(quint8(restored[80]), quint8(restored[81])));
