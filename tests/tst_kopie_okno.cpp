@@ -111,6 +111,8 @@ private slots:
     void restoreWritesTheBackupExactly();
     void backupOpenedThenSavedIsLeftAlone_data();
     void backupOpenedThenSavedIsLeftAlone();
+    void writeNamesItsBackup_data();
+    void writeNamesItsBackup();
 };
 
 void tst_kopie_okno::restoreWritesTheBackupExactly_data()
@@ -210,6 +212,12 @@ void tst_kopie_okno::restoreWritesTheBackupExactly()
         return;
     }
     const QByteArray restored = images[backups - 1 - row];
+    // The write's one question previews the restore: bytes without a setting change too.
+    QCOMPARE(f.messages.previews().size(), 1);
+    QVERIFY2(QRegularExpression(QStringLiteral("^Bytes without a setting that will change: \\d+ \\(bytes .*\\b131\\b.*\\b237\\b"))
+                 .match(f.messages.previews().first().bytes)
+                 .hasMatch(),
+             qPrintable(f.messages.previews().first().bytes));
     QCOMPARE(f.unit.imageBytes(), restored);
     QCOMPARE(w.Label_Wynik_Zapisu->text().left(20), QStringLiteral("Written and checked."));
     QCOMPARE(Kod_Tekst(w.Zakladka(), 40), Dane_Podstawowe::Para_Cyfr_Tekst(quint8(restored[80]), quint8(restored[81])));
@@ -301,6 +309,59 @@ void tst_kopie_okno::backupOpenedThenSavedIsLeftAlone()
     if (saveAs)
         QCOMPARE(Plik_Ustawien::Odczytaj(mine).dane.Kod_Lokalu(40),
                  Dane_Podstawowe::Para_Cyfr_Tekst(quint8(backupImage[80]), quint8(backupImage[81])));
+}
+
+void tst_kopie_okno::writeNamesItsBackup_data()
+{
+    QTest::addColumn<bool>("file");        // block7.qor is the current file
+    QTest::addColumn<QString>("typed");    // typed into the short description
+    QTest::addColumn<QString>("name");     // the backup's name before its date and time
+    QTest::addColumn<QString>("described"); // its description
+
+    QTest::newRow("the current file") << true << "" << "block7_" << "Before writing block7.qor";
+    QTest::newRow("only a description") << false << "Blok 7" << "Blok 7_" << "Before writing Blok 7";
+    QTest::newRow("neither") << false << "" << "" << "Before writing settings without a file";
+}
+
+// A write from the window names its backup by the current file, else by the short
+// description, and says what it was taken before.
+void tst_kopie_okno::writeNamesItsBackup()
+{
+    QFETCH(bool, file);
+    QFETCH(QString, typed);
+    QFETCH(QString, name);
+    QFETCH(QString, described);
+
+    MainWindowFixture f;
+    TForm_Main &w = *f.window;
+    const QByteArray unitImage = image(13, 5);
+    f.unit.setVersion(0x27);
+    f.unit.setImage(unitImage);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    f.endSplash();
+    if (file) {
+        const QString own = f.dataDir.filePath(QStringLiteral("block7.qor"));
+        QVERIFY(Plik_Ustawien::Zapisz(own, dane(image(3, 1)), QStringLiteral("Blok 7")).ok);
+        w.Otworz_Plik_Ustawien(own);
+    }
+    if (!typed.isEmpty()) {
+        QTest::mouseClick(w.D1_Edit_Krotki_Opis, Qt::LeftButton);
+        QTest::keyClicks(w.D1_Edit_Krotki_Opis, typed);
+    }
+    QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("Button_Zapisz_Dane_Podstawowe")), Qt::LeftButton);
+    QVERIFY(f.waitForEnd());
+
+    const QStringList backups = QDir(f.backupsDir()).entryList(QDir::Files);
+    QCOMPARE(backups.size(), 1);
+    QVERIFY2(QRegularExpression(QStringLiteral("^%1\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d-\\d\\d\\.qor$")
+                                    .arg(QRegularExpression::escape(name)))
+                 .match(backups.first())
+                 .hasMatch(),
+             qPrintable(backups.first()));
+    const Plik_Ustawien::Wynik_Odczytu k = Plik_Ustawien::Odczytaj(QDir(f.backupsDir()).filePath(backups.first()));
+    QCOMPARE(k.opis, described);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(k.dane.data()), 256), unitImage);
 }
 
 QTEST_MAIN(tst_kopie_okno)
