@@ -7,6 +7,7 @@
 #include "support/RecordingDevice.h"
 #include "support/Zakladka_Tekstem.h"
 #include "ui/Drukowanie_Tekstu.h"
+#include "ui/Klawisze_Dostepu.h"
 #include "ui/Unit_Import_CSV.h"
 #include "ui/Unit_Tabela_Kodow.h"
 #include "ui/Unit_Wizytowki.h"
@@ -385,6 +386,14 @@ void tst_lokale_okno::csvThroughTheFileMenu()
     // The grid shows the new code.
     QTableView *kody = okno.D1_StringGrid_Kody_Lokali;
     QCOMPARE(kody->model()->index(1, 2).data().toString(), QStringLiteral("0007"));
+    // One undo step, named after the import, takes back codes, ringing and names at once.
+    const Ustawienia po = tab().Wartosci();
+    QCOMPARE(Klawisze_Dostepu::Bez_Znacznika(okno.Action_Edycja_Cofnij->text()), QStringLiteral("Undo: CSV import"));
+    QTest::keyClick(&okno, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(tab().Wartosci() == przed);
+    QCOMPARE(Klawisze_Dostepu::Bez_Znacznika(okno.Action_Edycja_Ponow->text()), QStringLiteral("Redo: CSV import"));
+    QTest::keyClick(&okno, Qt::Key_Y, Qt::ControlModifier);
+    QVERIFY(tab().Wartosci() == po);
 
     // A file without an apartment column: said, no preview.
     QVERIFY(c.open(QIODevice::WriteOnly));
