@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include "support/Pliki_Testowe.h"
 
 // vezo-cli's apartment commands: weak and shared codes, CSV out and in, and every card
 // of a building as one PDF.
@@ -44,12 +45,6 @@ private:
 };
 
 namespace {
-QByteArray czytaj(const QString &sciezka)
-{
-    QFile f(sciezka);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 bool zapisz(const QString &sciezka, const QByteArray &b)
 {
     QFile f(sciezka);
@@ -199,12 +194,12 @@ void tst_cli_lokale::csvOutAndIn()
     const QString f = ustawienia(QStringLiteral("csv.qor"), 1, 3, QStringLiteral("Blok A"), [](Dane_Podstawowe &d) {
         d.Ustaw_Kod_Lokalu(2, 7);
     });
-    const QByteArray przed = czytaj(f);
+    const QByteArray przed = Bajty_Pliku(f);
     const QString csv = plik(QStringLiteral("csv.csv"));
     Wynik w = cli({QStringLiteral("export-csv"), f, csv});
     QCOMPARE(w.status, 0);
     // Apartments 1 to 3, their ringing as the grid shows a zeroed image: 1 0 1.
-    const QByteArray wyjscie = czytaj(csv);
+    const QByteArray wyjscie = Bajty_Pliku(csv);
     QVERIFY(wyjscie.startsWith("\xEF\xBB\xBF" "Apartment;Code;Per;L-s;OpI;Resident;Note\r\n"));
     QVERIFY(wyjscie.contains("\r\n2;=\"0007\";"));
     QCOMPARE(wyjscie.count("\r\n"), 4);
@@ -218,30 +213,30 @@ void tst_cli_lokale::csvOutAndIn()
                           "Apartment 3, Resident: \"\" → \"Jan\""}));
     // The settings file is still 591 bytes and differs only in apartment 2's code; the
     // names went beside it.
-    const QByteArray po = czytaj(f);
+    const QByteArray po = Bajty_Pliku(f);
     QCOMPARE(po.size(), 591);
     Plik_Ustawien::Wynik_Odczytu a = Plik_Ustawien::Rozbierz(przed), b = Plik_Ustawien::Rozbierz(po);
     QCOMPARE(b.opis, QStringLiteral("Blok A"));
     QVERIFY(a.dane.Ustaw_Kod_Lokalu(2, 42));
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(&b.dane), sizeof b.dane), QByteArray(reinterpret_cast<const char *>(&a.dane), sizeof a.dane));
-    QCOMPARE(czytaj(plik(QStringLiteral("csv.mieszkancy.csv"))),
+    QCOMPARE(Bajty_Pliku(plik(QStringLiteral("csv.mieszkancy.csv"))),
              QByteArray("\xEF\xBB\xBF" "Lokal;Mieszkaniec;Uwagi\r\n2;Nowak, Ewa;\r\n3;Jan;\r\n"));
     // And out again with the names.
     QCOMPARE(cli({QStringLiteral("export-csv"), f, csv}).status, 0);
-    QVERIFY(czytaj(csv).contains("\r\n2;=\"0042\";1;0;1;Nowak, Ewa;\r\n"));
+    QVERIFY(Bajty_Pliku(csv).contains("\r\n2;=\"0042\";1;0;1;Nowak, Ewa;\r\n"));
 
     // A file without an apartment column changes nothing.
     QVERIFY(zapisz(plik(QStringLiteral("zly.csv")), "Code;Resident\r\n1234;X\r\n"));
     w = cli({QStringLiteral("import-csv"), f, plik(QStringLiteral("zly.csv"))});
     QCOMPARE(w.status, 3);
     QVERIFY(w.err.contains(QStringLiteral("The file has no column with the apartment number")));
-    QCOMPARE(czytaj(f), po);
+    QCOMPARE(Bajty_Pliku(f), po);
 }
 
 void tst_cli_lokale::importWithRefusedRows()
 {
     const QString f = ustawienia(QStringLiteral("odrzuc.qor"), 1, 10);
-    const QByteArray przed = czytaj(f);
+    const QByteArray przed = Bajty_Pliku(f);
     QVERIFY(zapisz(plik(QStringLiteral("odrzuc.csv")), "Lokal;Kod\r\n1;1234\r\n11;1111\r\n1;2222\r\n2;12x4\r\n99;1\r\n"));
     const QStringList raport{"Changes: 1, rejected rows: 4", "Apartment 1, Code: " + kod(1) + " → 1234",
                              "Row 3: apartment outside the served range 1-10", "Row 4: duplicate row of apartment 1",
@@ -249,13 +244,13 @@ void tst_cli_lokale::importWithRefusedRows()
     Wynik w = cli({QStringLiteral("import-csv"), f, plik(QStringLiteral("odrzuc.csv"))});
     QCOMPARE(w.status, 3);
     QCOMPARE(w.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts), raport);
-    QCOMPARE(czytaj(f), przed);
+    QCOMPARE(Bajty_Pliku(f), przed);
     QVERIFY(!QFile::exists(plik(QStringLiteral("odrzuc.mieszkancy.csv"))));
 
     w = cli({QStringLiteral("import-csv"), f, plik(QStringLiteral("odrzuc.csv")), QStringLiteral("--yes")});
     QCOMPARE(w.status, 0);
     QCOMPARE(w.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts), raport);
-    QCOMPARE(Plik_Ustawien::Rozbierz(czytaj(f)).dane.Kod_Lokalu(1), QStringLiteral("1234"));
+    QCOMPARE(Plik_Ustawien::Rozbierz(Bajty_Pliku(f)).dane.Kod_Lokalu(1), QStringLiteral("1234"));
     QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("odrzuc*")}, QDir::Files), (QStringList{"odrzuc.csv", "odrzuc.qor"}));
 }
 

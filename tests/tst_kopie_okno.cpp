@@ -21,6 +21,7 @@
 #include <QToolButton>
 #include <QTableWidget>
 #include <QtTest>
+#include "support/Pliki_Testowe.h"
 
 namespace {
 // 256 bytes of two-digit values (so every code shows), none of them 0: also the bytes
@@ -39,12 +40,6 @@ Dane_Podstawowe dane(const QByteArray &b)
     for (int i = 0; i < 256; ++i)
         d[i + 1] = quint8(b[i]);
     return d;
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // The File menu opened with the mouse and one of its items clicked.
@@ -274,14 +269,14 @@ void tst_kopie_okno::backupOpenedThenSavedIsLeftAlone()
 
     const QString own = f.dataDir.filePath(QStringLiteral("block7.qor"));
     QVERIFY(Plik_Ustawien::Zapisz(own, dane(image(3, 1)), QStringLiteral("Blok 7")).ok);
-    const QByteArray ownBytes = fileBytes(own);
+    const QByteArray ownBytes = Bajty_Pliku(own);
     if (ownFile)
         w.Otworz_Plik_Ustawien(own);
     const QByteArray backupImage = image(37, 11);
     const Kopie_Ustawien::Wynik k = Kopie_Ustawien::Zapisz(dane(backupImage), {own, QString(), false}, f.backupsDir(),
                                                            QDateTime(QDate(2026, 12, 13), QTime(10, 41, 5)));
     QVERIFY(k.ok);
-    const QByteArray backupBytes = fileBytes(k.sciezka);
+    const QByteArray backupBytes = Bajty_Pliku(k.sciezka);
 
     FileDialogs dialogs;
     const QString mine = f.dataDir.filePath(QStringLiteral("block7-nowy.qor"));
@@ -302,8 +297,8 @@ void tst_kopie_okno::backupOpenedThenSavedIsLeftAlone()
     QVERIFY(dialogs.folders.last() != f.backupsDir());
     QVERIFY(f.messages.texts().isEmpty());
 
-    QCOMPARE(fileBytes(k.sciezka), backupBytes);
-    QCOMPARE(fileBytes(own), ownBytes);
+    QCOMPARE(Bajty_Pliku(k.sciezka), backupBytes);
+    QCOMPARE(Bajty_Pliku(own), ownBytes);
     QCOMPARE(QFileInfo::exists(mine), saveAs);
     QCOMPARE(w.Nazwa_Pliku_Ustawien, saveAs ? mine : QString());
     if (saveAs)

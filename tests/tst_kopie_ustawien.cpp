@@ -8,15 +8,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include "support/Pliki_Testowe.h"
 
 namespace {
 const QDateTime Kiedy(QDate(2026, 12, 13), QTime(10, 41, 5));
-
-QByteArray bajtyPliku(const QString &sciezka)
-{
-    QFile f(sciezka);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // An image with a value in every byte, also those without a setting.
 Dane_Podstawowe pelnyObraz()
@@ -108,7 +103,7 @@ void tst_kopie_ustawien::nazwaIOpis()
     QVERIFY2(w.ok, qPrintable(w.komunikat));
     QCOMPARE(w.sciezka, folder + QLatin1Char('/') + nazwa);
 
-    const QByteArray b = bajtyPliku(w.sciezka);
+    const QByteArray b = Bajty_Pliku(w.sciezka);
     QCOMPARE(b.size(), 591);
     QCOMPARE(b.mid(12, pole.size()), pole);
     QCOMPARE(b.mid(12 + pole.size(), 51 - pole.size()), QByteArray(51 - pole.size(), '\0'));

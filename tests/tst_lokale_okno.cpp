@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QtTest>
+#include "support/Pliki_Testowe.h"
 
 // Handing a building over in the window: residents kept beside the settings file, every
 // card in one go from the name-card dialog.
@@ -63,12 +64,6 @@ private:
 };
 
 namespace {
-QByteArray czytaj(const QString &sciezka)
-{
-    QFile f(sciezka);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 template<class T> T *w(QWidget &d, const char *name)
 {
     T *x = d.findChild<T *>(QLatin1String(name));
@@ -161,9 +156,9 @@ void tst_lokale_okno::residentsTravelWithTheSettingsFile()
     // Saved under another name: the settings file as before, the residents beside it.
     odpowiedzi << plik(QStringLiteral("kopia"));
     okno.Action_Plik_Zapisz_jako_ustawienia->trigger();
-    QCOMPARE(czytaj(plik(QStringLiteral("kopia.qor"))).size(), 591);
-    QCOMPARE(czytaj(plik(QStringLiteral("kopia.mieszkancy.csv"))), lista);
-    QCOMPARE(czytaj(Plik_Mieszkancow(blok)), lista);
+    QCOMPARE(Bajty_Pliku(plik(QStringLiteral("kopia.qor"))).size(), 591);
+    QCOMPARE(Bajty_Pliku(plik(QStringLiteral("kopia.mieszkancy.csv"))), lista);
+    QCOMPARE(Bajty_Pliku(Plik_Mieszkancow(blok)), lista);
 
     // New settings forget them; opening the copy brings them back.
     okno.Action_Plik_Nowe_ustawienia->trigger();
@@ -327,7 +322,7 @@ void tst_lokale_okno::csvThroughTheFileMenu()
     // Out: the served apartments, English headers in English.
     odpowiedzi << plik(QStringLiteral("lokale.csv"));
     kliknijWMenuPlik(okno.Action_Plik_Eksport_CSV);
-    QCOMPARE(czytaj(plik(QStringLiteral("lokale.csv"))),
+    QCOMPARE(Bajty_Pliku(plik(QStringLiteral("lokale.csv"))),
              QByteArray("\xEF\xBB\xBF" "Apartment;Code;Per;L-s;OpI;Resident;Note\r\n"
                         "1;=\"0042\";1;1;1;;\r\n2;=\"1357\";1;1;1;\xC5\x81o\xC5\x9B;\r\n3;=\"2468\";1;1;1;;\r\n"));
 

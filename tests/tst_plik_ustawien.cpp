@@ -9,6 +9,7 @@
 #include "lang/Teksty_WJ.h"
 #include "model/Kopie_Ustawien.h"
 #include "model/Plik_Ustawien.h"
+#include "support/Pliki_Testowe.h"
 
 using namespace Plik_Ustawien;
 
@@ -21,19 +22,6 @@ Dane_Podstawowe probka()
     for (int nr = 1; nr <= Dane_Podstawowe::Rozmiar; ++nr)
         d[nr] = quint8(nr * 7 + 3);
     return d;
-}
-
-QByteArray wczytaj(const QString &sciezka)
-{
-    QFile f(sciezka);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void zapisz_bajty(const QString &sciezka, const QByteArray &bajty)
-{
-    QFile f(sciezka);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bajty), bajty.size());
 }
 
 void ustaw_slowo(QByteArray &bajty, int pozycja, qint32 v)
@@ -128,7 +116,7 @@ void tst_plik_ustawien::uklad_i_powrot()
     const Wynik_Zapisu z = Zapisz(plik, dane, opis);
     QVERIFY2(z.ok, qPrintable(z.komunikat));
 
-    const QByteArray b = wczytaj(plik);
+    const QByteArray b = Bajty_Pliku(plik);
     QCOMPARE(b.size(), 591);
     QCOMPARE(qFromLittleEndian<qint32>(b.constData()), 4);
     QCOMPARE(qFromLittleEndian<qint32>(b.constData() + 4), 1);
@@ -151,7 +139,7 @@ void tst_plik_ustawien::koniec_obrazu_przechodzi_do_nastepnego_pliku()
     QByteArray obcy = Zbuduj(Dane_Podstawowe(), QStringLiteral("z innego programu"));
     for (int k = 0; k < 8; ++k)
         obcy[63 + 520 + k] = char(0xA0 + k);
-    zapisz_bajty(sciezka("obcy.qor"), obcy);
+    Zapisz_Plik(sciezka("obcy.qor"), obcy);
 
     Wynik_Odczytu w = Odczytaj(sciezka("obcy.qor"));
     QCOMPARE(w.stan, Wynik_Odczytu::Wczytany);
@@ -159,7 +147,7 @@ void tst_plik_ustawien::koniec_obrazu_przechodzi_do_nastepnego_pliku()
     w.dane.Ustaw_Kod_Lokalu(1, 1234);
     QVERIFY(Zapisz(sciezka("nowy.qor"), w.dane, w.opis).ok);
 
-    const QByteArray nowy = wczytaj(sciezka("nowy.qor"));
+    const QByteArray nowy = Bajty_Pliku(sciezka("nowy.qor"));
     QCOMPARE(nowy.right(8), obcy.right(8));
     QCOMPARE(nowy.mid(63 + 256, 264), QByteArray(264, '\0'));
     QCOMPARE(nowy.mid(63 + 2, 2), QByteArray::fromHex("0c22"));
@@ -192,7 +180,7 @@ void tst_plik_ustawien::odrzucenia()
     QByteArray b = Zbuduj(probka(), QStringLiteral("opis"));
     ustaw_slowo(b, 4, urzadzenie);
     ustaw_slowo(b, 8, wersja);
-    zapisz_bajty(sciezka("r.qor"), b.left(dlugosc));
+    Zapisz_Plik(sciezka("r.qor"), b.left(dlugosc));
 
     const Wynik_Odczytu w = Odczytaj(sciezka("r.qor"));
     QCOMPARE(w.stan, Wynik_Odczytu::Odrzucony);
@@ -206,7 +194,7 @@ void tst_plik_ustawien::dluzszy_plik_i_dlugosc_ponad_50()
     QByteArray b = Zbuduj(probka(), QString(50, QLatin1Char('x')));
     b[12] = char(200);
     b.append(QByteArray(1000, char(0x55)));
-    zapisz_bajty(sciezka("d.qor"), b);
+    Zapisz_Plik(sciezka("d.qor"), b);
 
     const Wynik_Odczytu w = Odczytaj(sciezka("d.qor"));
     QCOMPARE(w.stan, Wynik_Odczytu::Wczytany);
@@ -240,7 +228,7 @@ void tst_plik_ustawien::kazde_obciecie_jest_odrzucone()
     const QByteArray b = Zbuduj(probka(), QStringLiteral("Zażółć"));
     const QString plik = sciezka("t.qor");
     for (int n = 0; n < Rozmiar; ++n) {
-        zapisz_bajty(plik, b.left(n));
+        Zapisz_Plik(plik, b.left(n));
         const Wynik_Odczytu w = Odczytaj(plik);
         QCOMPARE(w.stan, Wynik_Odczytu::Odrzucony);
         QCOMPARE(w.nr_tekstu, 775);
@@ -280,7 +268,7 @@ void tst_plik_ustawien::nieudany_zapis_zostawia_stary_plik()
 {
     const QString plik = sciezka("stary.qor");
     QVERIFY(Zapisz(plik, probka(), QStringLiteral("stary")).ok);
-    const QByteArray stary = wczytaj(plik);
+    const QByteArray stary = Bajty_Pliku(plik);
 
     Wynik_Zapisu z;
     {
@@ -291,7 +279,7 @@ void tst_plik_ustawien::nieudany_zapis_zostawia_stary_plik()
     }
     QVERIFY(!z.ok);
     QVERIFY2(z.komunikat.contains(QDir::toNativeSeparators(plik)), qPrintable(z.komunikat));
-    QCOMPARE(wczytaj(plik), stary);
+    QCOMPARE(Bajty_Pliku(plik), stary);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"stary.qor"});
 
     QVERIFY(Zapisz(plik, Dane_Podstawowe(), QStringLiteral("nowy")).ok);

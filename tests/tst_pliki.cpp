@@ -9,6 +9,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "support/Pliki_Testowe.h"
+
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #endif
@@ -45,18 +47,6 @@ QByteArray fileBytes(qint32 device, qint32 version)
     return b;
 }
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 } // namespace
 
 class tst_pliki : public QObject
@@ -92,7 +82,7 @@ void tst_pliki::saveAsThenOpen()
     QCOMPARE(dialogs.titles.first(), WJ(681));
     QCOMPARE(dialogs.filters.first(), QStringLiteral("Intercom VEZO (*.qor)|*.qor"));
     QCOMPARE(w.windowTitle(), QStringLiteral("VEZO v2.3  ::  blok 7.qor"));
-    const QByteArray saved = readFile(path + ".qor");
+    const QByteArray saved = Bajty_Pliku(path + ".qor");
     QCOMPARE(saved.size(), 591);
     QCOMPARE(quint8(saved[63 + 34]), quint8(0x87)); // apartment 17: "07" with "Zez" off
     QCOMPARE(quint8(saved[63 + 35]), quint8(12));
@@ -101,7 +91,7 @@ void tst_pliki::saveAsThenOpen()
     QByteArray withTail = saved;
     for (int k = 521; k <= 528; ++k)
         withTail[63 + k - 1] = char(k - 500);
-    writeFile(path + ".qor", withTail);
+    Zapisz_Plik(path + ".qor", withTail);
     w.Action_Plik_Nowe_ustawienia->trigger(); // asks 753, answered Yes
     QCOMPARE(w.D1_Edit_Krotki_Opis->text(), QString());
     QCOMPARE(w.windowTitle(), QStringLiteral("VEZO v2.3"));
@@ -118,7 +108,7 @@ void tst_pliki::saveAsThenOpen()
     w.Action_Plik_Zapisz_ustawienia->trigger();
     QCOMPARE(f.messages.texts(), QStringList{WJ(720) + "blok 7.qor?"});
     QCOMPARE(f.messages.messages().first().flags, 0x24);
-    QCOMPARE(readFile(path + ".qor").mid(63 + 520, 8), withTail.mid(63 + 520, 8));
+    QCOMPARE(Bajty_Pliku(path + ".qor").mid(63 + 520, 8), withTail.mid(63 + 520, 8));
 }
 
 void tst_pliki::refusedOpen_data()
@@ -139,7 +129,7 @@ void tst_pliki::refusedOpen()
     TForm_Main &w = *f.window;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("obcy.qor"));
-    writeFile(path, bytes);
+    Zapisz_Plik(path, bytes);
     w.D1_Edit_Krotki_Opis->setText(QStringLiteral("mine"));
     const QString code = Kod_Tekst(w.Zakladka(), 5);
     dialogs.answers << path;
@@ -163,14 +153,14 @@ void tst_pliki::saveAfterRefusedOpenLeavesThatFile()
     Dialogs dialogs;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("obcy.qor"));
-    writeFile(path, fileBytes(2, 39));
+    Zapisz_Plik(path, fileBytes(2, 39));
     dialogs.answers << path;
     f.window->Action_Plik_Otworz_ustawienia->trigger();
     f.messages.clear();
     f.window->Action_Plik_Zapisz_ustawienia->trigger();
     QCOMPARE(dialogs.asked, (QStringList{"open", "save"}));
     QVERIFY(f.messages.texts().isEmpty());
-    QCOMPARE(readFile(path), fileBytes(2, 39));
+    QCOMPARE(Bajty_Pliku(path), fileBytes(2, 39));
 }
 
 void tst_pliki::cancelledDialogsChangeNothing()
@@ -211,13 +201,13 @@ void tst_pliki::platformFailures()
 
     // A cell that is not a number: nothing is written, the old file survives.
     const QString good = dir.filePath(QStringLiteral("dobry.qor"));
-    writeFile(good, fileBytes(1, 39));
+    Zapisz_Plik(good, fileBytes(1, 39));
     w.Nazwa_Pliku_Ustawien = good;
     Ustaw_Kod_Tekstem(w.Zakladka(), 3, QString());
     f.messages.clear();
     w.Action_Plik_Zapisz_ustawienia->trigger();
     QCOMPARE(f.messages.texts(), (QStringList{WJ(720) + "dobry.qor?", WJ(777)}));
-    QCOMPARE(readFile(good), fileBytes(1, 39));
+    QCOMPARE(Bajty_Pliku(good), fileBytes(1, 39));
 }
 
 // A named pipe chosen in the open dialog would block the reader forever: it is refused
@@ -290,7 +280,7 @@ void tst_pliki::openNamedFile()
     QTemporaryDir dir;
     Dane_Podstawowe d;
     d[Dane_Podstawowe::Rozmiar] = 0x5A;
-    writeFile(dir.filePath(QStringLiteral("klatka A.qor")), Plik_Ustawien::Zbuduj(d, QStringLiteral("Klatka A")));
+    Zapisz_Plik(dir.filePath(QStringLiteral("klatka A.qor")), Plik_Ustawien::Zbuduj(d, QStringLiteral("Klatka A")));
     const QString before = QDir::currentPath();
     QVERIFY(QDir::setCurrent(dir.path()));
     w.Otworz_Plik_Ustawien(QStringLiteral("klatka A.qor"));

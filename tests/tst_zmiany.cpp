@@ -17,21 +17,9 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
+#include "support/Pliki_Testowe.h"
 
 namespace {
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
 // A settings file the writer makes, with apartment 12's code and a description.
 QByteArray fileWithCode12(int code, const QString &description, qint32 device = 1, qint32 version = 39)
 {
@@ -237,11 +225,11 @@ void tst_zmiany::questionBeforeReplacing()
     s.f.unit.image()[25] = 11;
     s.f.endSplash();
     s.w.Edit_Haslo_Instalatora->setText(QStringLiteral("28461227"));
-    writeFile(s.path("b.qor"), fileWithCode12(4321, QStringLiteral("b")));
+    Zapisz_Plik(s.path("b.qor"), fileWithCode12(4321, QStringLiteral("b")));
 
     s.answers << s.path("a.qor");
     s.click("Button_Zapisz_Jako_Ustawienia");
-    const QByteArray saved = readFile(s.path("a.qor"));
+    const QByteArray saved = Bajty_Pliku(s.path("a.qor"));
     QCOMPARE(saved.size(), 591);
     const QString clearedCode = Kod_Tekst(s.w.Zakladka(), 12);
     s.typeCode(12, QStringLiteral("0712"));
@@ -268,7 +256,7 @@ void tst_zmiany::questionBeforeReplacing()
         expected[63 + 24] = char((saved[63 + 24] & 0x80) | 7);
         expected[63 + 25] = char((saved[63 + 25] & 0x80) | 12);
     }
-    QCOMPARE(readFile(s.path("a.qor")), expected);
+    QCOMPARE(Bajty_Pliku(s.path("a.qor")), expected);
 
     if (answer == Odpowiedz_Anuluj) {
         QCOMPARE(Kod_Tekst(s.w.Zakladka(), 12), QStringLiteral("0712"));
@@ -311,7 +299,7 @@ void tst_zmiany::saveWithoutFileSavesAs()
     s.f.messages.queueAnswers({Odpowiedz_Tak});
     s.answers << s.path("c");
     s.click("Button_Nowe_Ustawienia");
-    const QByteArray c = readFile(s.path("c.qor"));
+    const QByteArray c = Bajty_Pliku(s.path("c.qor"));
     QCOMPARE(c.size(), 591);
     QCOMPARE(quint8(c[63 + 24] & 0x7F), quint8(7));
     QCOMPARE(quint8(c[63 + 25] & 0x7F), quint8(12));
@@ -339,7 +327,7 @@ void tst_zmiany::noQuestionWithoutChanges()
     QVERIFY(s.f.unit.setInstallerPassword(QStringLiteral("1227")));
     s.f.endSplash();
     s.w.Edit_Haslo_Instalatora->setText(QStringLiteral("28461227"));
-    writeFile(s.path("b.qor"), fileWithCode12(4321, QStringLiteral("b")));
+    Zapisz_Plik(s.path("b.qor"), fileWithCode12(4321, QStringLiteral("b")));
     // A change undone is no change.
     s.typeCode(12, QStringLiteral("0712"));
     s.undo();
@@ -370,7 +358,7 @@ void tst_zmiany::refusedFileStaysOut()
 {
     QFETCH(QByteArray, bytes);
     Stanowisko s;
-    writeFile(s.path("obcy.qor"), bytes);
+    Zapisz_Plik(s.path("obcy.qor"), bytes);
     s.answers << s.path("a.qor");
     s.click("Button_Zapisz_Jako_Ustawienia");
 
@@ -384,8 +372,8 @@ void tst_zmiany::refusedFileStaysOut()
     s.f.messages.clear();
     s.click("Button_Zapisz_Ustawienia");
     QCOMPARE(s.f.messages.texts(), QStringList{WJ(720) + QStringLiteral("a.qor?")});
-    QCOMPARE(readFile(s.path("obcy.qor")), bytes);
-    const QByteArray a = readFile(s.path("a.qor"));
+    QCOMPARE(Bajty_Pliku(s.path("obcy.qor")), bytes);
+    const QByteArray a = Bajty_Pliku(s.path("a.qor"));
     QCOMPARE(quint8(a[63 + 24] & 0x7F), quint8(7));
     QCOMPARE(quint8(a[63 + 25] & 0x7F), quint8(12));
     QCOMPARE(s.w.windowTitle(), QStringLiteral("VEZO v2.3  ::  a.qor"));
@@ -403,7 +391,7 @@ void tst_zmiany::saveAsOntoExistingFile()
     QFETCH(int, answer);
     Stanowisko s;
     const QByteArray old = fileWithCode12(4321, QStringLiteral("old"));
-    writeFile(s.path("x.qor"), old);
+    Zapisz_Plik(s.path("x.qor"), old);
     s.answers << s.path("a.qor");
     s.click("Button_Zapisz_Jako_Ustawienia");
     s.typeCode(12, QStringLiteral("0712"));
@@ -413,7 +401,7 @@ void tst_zmiany::saveAsOntoExistingFile()
     s.click("Button_Zapisz_Jako_Ustawienia");
     QCOMPARE(s.f.messages.texts(), QStringList{WJ(720) + QStringLiteral("x.qor?")});
     QCOMPARE(s.f.messages.messages().first().flags, Ikona_Pytanie | Przyciski_Tak_Nie);
-    const QByteArray x = readFile(s.path("x.qor"));
+    const QByteArray x = Bajty_Pliku(s.path("x.qor"));
     if (answer == Odpowiedz_Nie) {
         QCOMPARE(x, old);
         QCOMPARE(s.w.Nazwa_Pliku_Ustawien, s.path("a.qor"));
