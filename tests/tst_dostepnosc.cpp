@@ -168,14 +168,7 @@ void tst_dostepnosc::walk()
         ++pokazane;
         bledy = Bledy(&d, &ile);
     };
-    TForm_Panel_Edycji::setModalRunner([&](TForm_Panel_Edycji &d) { sprawdz(d); });
-    TForm_Tabela_Kodow::setModalRunner([&](TForm_Tabela_Kodow &d) { sprawdz(d); });
-    TForm_Wizytowki::setModalRunner([&](TForm_Wizytowki &d) { sprawdz(d); });
-    TForm_Admin::setModalRunner([&](TForm_Admin &d) { sprawdz(d); });
-    TForm_Zmiana_Nazwy_Przycisku::setModalRunner([&](TForm_Zmiana_Nazwy_Przycisku &d) { sprawdz(d); });
-    TForm_Import_CSV::setModalRunner([&](TForm_Import_CSV &d) { sprawdz(d); });
-    setDialogRunner([&](QDialog &d) { sprawdz(d); });
-    TForm_Podglad_Zapisu::setModalRunner([&](TForm_Podglad_Zapisu &d) { sprawdz(d); });
+    const Przechwycone_Dialogi dialogi(sprawdz);
 
     auto *panel = w.Form_Panel_Edycji();
     if (okno == QLatin1String("main window")) {
@@ -206,14 +199,6 @@ void tst_dostepnosc::walk()
     } else {
         QVERIFY2(Otworz_Dialog(w, okno), qPrintable(okno));
     }
-    TForm_Panel_Edycji::setModalRunner({});
-    TForm_Tabela_Kodow::setModalRunner({});
-    TForm_Wizytowki::setModalRunner({});
-    TForm_Admin::setModalRunner({});
-    TForm_Zmiana_Nazwy_Przycisku::setModalRunner({});
-    TForm_Import_CSV::setModalRunner({});
-    setDialogRunner({});
-    TForm_Podglad_Zapisu::setModalRunner({});
     QCOMPARE(pokazane, 1);
     // The About window's links are labels the mouse follows; it has nothing else to reach.
     QVERIFY(ile > 0 || okno == QLatin1String("about"));

@@ -181,14 +181,7 @@ void tst_ekran::dialogsFit()
         QVERIFY(d.isVisible());
         QVERIFY2(Na_Ekranie(d, s), qPrintable(QStringLiteral("%1x%2").arg(d.width()).arg(d.height())));
     };
-    TForm_Panel_Edycji::setModalRunner([&](TForm_Panel_Edycji &d) { sprawdz(d); });
-    TForm_Tabela_Kodow::setModalRunner([&](TForm_Tabela_Kodow &d) { sprawdz(d); });
-    TForm_Wizytowki::setModalRunner([&](TForm_Wizytowki &d) { sprawdz(d); });
-    TForm_Admin::setModalRunner([&](TForm_Admin &d) { sprawdz(d); });
-    TForm_Zmiana_Nazwy_Przycisku::setModalRunner([&](TForm_Zmiana_Nazwy_Przycisku &d) { sprawdz(d); });
-    TForm_Import_CSV::setModalRunner([&](TForm_Import_CSV &d) { sprawdz(d); });
-    setDialogRunner([&](QDialog &d) { sprawdz(d); });
-    TForm_Podglad_Zapisu::setModalRunner([&](TForm_Podglad_Zapisu &d) { sprawdz(d); });
+    const Przechwycone_Dialogi dialogi(sprawdz);
 
     auto *panel = w.Form_Panel_Edycji();
     if (okno == QLatin1String("code page")) {
@@ -208,15 +201,6 @@ void tst_ekran::dialogsFit()
         QVERIFY2(Otworz_Dialog(w, okno), qPrintable(okno));
     }
     QCOMPARE(pokazane, 1);
-
-    TForm_Panel_Edycji::setModalRunner({});
-    TForm_Tabela_Kodow::setModalRunner({});
-    TForm_Wizytowki::setModalRunner({});
-    TForm_Admin::setModalRunner({});
-    TForm_Zmiana_Nazwy_Przycisku::setModalRunner({});
-    TForm_Import_CSV::setModalRunner({});
-    setDialogRunner({});
-    TForm_Podglad_Zapisu::setModalRunner({});
 }
 
 int main(int argc, char **argv)

@@ -3,15 +3,50 @@
 // row gives them. False for a name it does not know.
 #include "lang/Teksty_WJ.h"
 #include "model/CSV_Lokali.h"
+#include "ui/Okno_Modalne.h"
 #include "ui/Unit_Admin.h"
 #include "ui/Unit_Import_CSV.h"
 #include "ui/Unit_Main.h"
+#include "ui/Unit_Panel_Edycji.h"
 #include "ui/Unit_Podglad_Zapisu.h"
 #include "ui/Unit_Tabela_Kodow.h"
 #include "ui/Unit_USB_Test.h"
 #include "ui/Unit_Wizytowki.h"
 #include "ui/Unit_Zmiana_nazwy.h"
 #include <QAction>
+#include <functional>
+
+// While it lives, every dialog the window would run modally is shown and handed to
+// `pokaz` instead; the modal loops come back when it goes, even after a failed check.
+class Przechwycone_Dialogi
+{
+public:
+    explicit Przechwycone_Dialogi(const std::function<void(QWidget &)> &pokaz) { ustaw(pokaz); }
+    ~Przechwycone_Dialogi() { ustaw({}); }
+    Przechwycone_Dialogi(const Przechwycone_Dialogi &) = delete;
+    Przechwycone_Dialogi &operator=(const Przechwycone_Dialogi &) = delete;
+
+private:
+    template<class T, class Ustaw>
+    static void jeden(Ustaw ustawRunner, const std::function<void(QWidget &)> &pokaz)
+    {
+        if (pokaz)
+            ustawRunner([pokaz](T &d) { pokaz(d); });
+        else
+            ustawRunner({});
+    }
+    static void ustaw(const std::function<void(QWidget &)> &pokaz)
+    {
+        jeden<TForm_Panel_Edycji>(&TForm_Panel_Edycji::setModalRunner, pokaz);
+        jeden<TForm_Tabela_Kodow>(&TForm_Tabela_Kodow::setModalRunner, pokaz);
+        jeden<TForm_Wizytowki>(&TForm_Wizytowki::setModalRunner, pokaz);
+        jeden<TForm_Admin>(&TForm_Admin::setModalRunner, pokaz);
+        jeden<TForm_Zmiana_Nazwy_Przycisku>(&TForm_Zmiana_Nazwy_Przycisku::setModalRunner, pokaz);
+        jeden<TForm_Import_CSV>(&TForm_Import_CSV::setModalRunner, pokaz);
+        jeden<TForm_Podglad_Zapisu>(&TForm_Podglad_Zapisu::setModalRunner, pokaz);
+        jeden<QDialog>(&setDialogRunner, pokaz);
+    }
+};
 
 // The write's question at its fullest: another building's unit, every code and bytes
 // without a setting changing.
